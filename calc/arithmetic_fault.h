@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace vormalon {
+
+// A floating-point division by zero, invalid operation or overflow. what() is
+// one of "Floating point division by zero", "Invalid floating point operation"
+// or "Floating point overflow"; the window shows it followed by ".".
+class ArithmeticFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace vormalon
