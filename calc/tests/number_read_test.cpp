@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "calc/arithmetic_fault.h"
+#include "calc/number_text.h"
+
+namespace vormalon {
+namespace {
+
+struct ReadCase {
+  const char* text;
+  double value;
+  int status;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+// Bitwise, so that -0.0 and 0.0 are told apart.
+::testing::AssertionResult SameDouble(double actual, double expected) {
+  if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "got " << actual << " (signbit " << std::signbit(actual)
+                                       << "), want " << expected;
+}
+
+class ReadNumberTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumberTest, ValueAndStatus) {
+  const NumberRead read = ReadNumber(GetParam().text);
+  EXPECT_TRUE(SameDouble(read.value, GetParam().value));
+  EXPECT_EQ(read.status, GetParam().status);
+}
+
+const ReadCase kWholeNumbers[] = {
+    {"37", 37, 0},
+    {" 37", 37, 0},
+    {"   0.5", 0.5, 0},
+    {"1.5e3", 1500, 0},
+    {"1.5E+3", 1500, 0},
+    {"25e-1", 2.5, 0},
+    {"-2.5", -2.5, 0},
+    {"+4", 4, 0},
+    {"5.", 5, 0},
+    {".5", 0.5, 0},
+    {"5.e1", 50, 0},
+    // A mantissa needs no digits: its value is then 0, with its sign.
+    {".", 0, 0},
+    {"e5", 0, 0},
+    {".e5", 0, 0},
+    {"-.", -0.0, 0},
+    {"-0", -0.0, 0},
+    {"-0e9999", -0.0, 0},
+    {"0e99999999999999999999999999", 0, 0},
+    {"000000000000000000000000000000042", 42, 0},
+    {"1e0000000000000000000000000000005", 1e5, 0},
+};
+INSTANTIATE_TEST_SUITE_P(WholeNumbers, ReadNumberTest, ::testing::ValuesIn(kWholeNumbers));
+
+// The value is correctly rounded to the nearest double, ties to even.
+const ReadCase kRounding[] = {
+    {"0.1", 0.1, 0},
+    {"9007199254740993", 9007199254740992.0, 0},   // a tie: down to the even neighbour
+    {"9007199254740995", 9007199254740996.0, 0},   // a tie: up to the even neighbour
+    {"9007199254740993.000000000000000000001", 9007199254740994.0, 0},  // just past the tie
+    {"1.00000000000000011102230246251565404236316680908203125", 1.0, 0},  // exact tie
+    {"1.00000000000000011102230246251565404236316680908203126", 1.0000000000000002, 0},
+    {"1.7976931348623157e308", std::numeric_limits<double>::max(), 0},
+    {"2.2250738585072014e-308", std::numeric_limits<double>::min(), 0},
+    // Too small for a double: a denormal, or zero, without a fault.
+    {"1e-310", 1e-310, 0},
+    {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min(), 0},
+    {"1e-400", 0, 0},
+    {"-1e-400", -0.0, 0},
+    {"1e-99999999999999999999999", 0, 0},
+    {"123456789e-99999999999999999999999", 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Rounding, ReadNumberTest, ::testing::ValuesIn(kRounding));
+
+// Status is where the text stopped fitting (one past the end when it ended
+// too early); the value is the longest leading number.
+const ReadCase kNotWholly[] = {
+    {"", 0, 1},
+    {"   ", 0, 4},
+    {"+", 0, 2},
+    {" -", 0, 3},
+    {"+-5", 0, 2},
+    {"x", 0, 1},
+    {"\t5", 0, 1},  // a tab is not a blank
+    {"12,5", 12, 3},
+    {"2.5%", 2.5, 4},
+    {"37 ", 37, 3},
+    {"-5x", -5, 3},
+    {"1e", 1, 3},
+    {"1e+", 1, 4},
+    {"1ex", 1, 3},
+    {"1e-x", 1, 4},
+    {"1.5e3x", 1500, 6},
+    {"5e5e5", 5e5, 4},
+    {"1..2", 1, 3},
+    {"-.x", -0.0, 3},
+    {"-e", 0, 3},
+    {"1e-400x", 0, 7},
+};
+INSTANTIATE_TEST_SUITE_P(NotWhollyANumber, ReadNumberTest, ::testing::ValuesIn(kNotWholly));
+
+class ReadNumberOverflowTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReadNumberOverflowTest, FaultsWithOverflow) {
+  try {
+    ReadNumber(GetParam());
+    FAIL() << "no fault for \"" << GetParam() << '"';
+  } catch (const ArithmeticFault& fault) {
+    EXPECT_STREQ(fault.what(), "Floating point overflow");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeyondTheDoubleRange, ReadNumberOverflowTest,
+    ::testing::Values("1e400", "-1e400", "1.8e308", "0.000001e315", "1e99999999999999999999999",
+                      "1e400x",  // the leading number decides, whatever follows
+                      "+99999999999999999999e99999999999999999999"));
+
+}  // namespace
+}  // namespace vormalon
