@@ -49,6 +49,13 @@ const FormatCase kHalvesAwayFromZero[] = {
     {0.35, 3, 1, "0.3"},      // the double lies just below 0.35
     {1.45, 3, 1, "1.4"},      // just below, too
     {1234567890123456.5, 0, 0, "1234567890123457"},
+    // The neighbours of a half fall on their own side of it.
+    {std::nextafter(0.25, 0.0), 3, 1, "0.2"},
+    {std::nextafter(0.25, 1.0), 3, 1, "0.3"},
+    {std::nextafter(1234567.5, 0.0), 0, 0, "1234567"},
+    {std::nextafter(1234567.5, 2e6), 0, 0, "1234568"},
+    {std::nextafter(0.0000000005, 0.0), 0, 9, "0.000000001"},  // 17 decimal places read ...50000000
+
     {1000000000000000.25, 0, 1, "1000000000000000.3"},
     // Halves are judged on 18 significant digits, not on the exact value:
     // the exact digits here continue 0.74951... below the half, but to 17
