@@ -45,6 +45,9 @@ const PressCase kRecipes[] = {
      {"Edit6=87.0", "Edit7=814.3", "Edit8=100.0", "Edit9=85.7"}},
     {"BlanksAroundNumbersAreFine", {" 30 ", "35  ", "  1000", "10", "3 "},
      {"Edit6=87.0", "Edit7=581.0", "Edit8=333.3", "Edit9=85.7"}},
+    // Volumes too small for a double become denormal or zero without a fault.
+    {"UnderflowIsNoFault", {"30", "35", "1e-320", "10", "3"},
+     {"Edit6=87.0", "Edit7= 0.0", "Edit8= 0.0", "Edit9= 0.0"}},
     {"NegativeVolumeIsComputedThenWarned", {"30", "35", "-1000", "10", "3"},
      {"Edit6=87.0", "Edit7=-581.0", "Edit8=-333.3", "Edit9=-85.7", kTooWeak}},
 };
