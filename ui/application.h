@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+
+namespace vormalon {
+
+// The application object: derives the title of the boxes from the program
+// file, sets the program's icon and fonts, and owns how faults are shown.
+class Application : public QApplication {
+  Q_OBJECT
+
+ public:
+  Application(int& argc, char** argv);
+
+  // The caption of every message box and error box.
+  const QString& Title() const { return title_; }
+
+  // The error box for an exception that ended a press: the error icon and
+  // the exception's message followed by ".". Returns when it is closed.
+  void ShowException(const std::exception& fault) const;
+
+ private:
+  QString title_;
+};
+
+}  // namespace vormalon

@@ -1,0 +1,14 @@
+# `cpack -G DEB` in the build folder packs what `cmake --install` installs.
+set(CPACK_PACKAGE_NAME vormalon)
+set(CPACK_PACKAGE_VENDOR "Vormalon")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_CONTACT "Vormalon developers <vormalon@example.org>")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Mixing calculator for an etching bath\n Tells how many millilitres of HCl stock, H2O2 stock and water\n to pour together for a bath of a wanted volume and strength.")
+# The libraries the program links come from dpkg-shlibdeps; the X11 platform
+# plugin and the metric-compatible font are loaded at run time, so name them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+include(CPack)

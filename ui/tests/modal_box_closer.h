@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace vormalon::test {
+
+// What a test saw of one message or error box before it closed it.
+struct SeenBox {
+  QMessageBox::Icon icon;
+  QString title;
+  QString text;
+  bool plain_text;         // the text is never read as markup
+  bool one_ok_button;      // one "OK", both default and escape button
+  bool application_modal;  // the window takes no input meanwhile
+  bool centred_on_screen;  // not on the window
+  bool closed_by_key;      // the key given to the closer closed it
+};
+
+// Closes every modal message box that comes up while it lives, with `key`,
+// recording each box in order. A box runs its own event loop, so a timer
+// that fires inside that loop is what finds it.
+class ModalBoxCloser : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ModalBoxCloser(Qt::Key key = Qt::Key_Return);
+
+  const QList<SeenBox>& Boxes() const { return boxes_; }
+  // Texts in order, an error box's text marked with a leading "error: ".
+  QStringList Texts() const;
+
+ private:
+  void CloseActiveBox();
+
+  Qt::Key key_;
+  QTimer timer_;
+  QList<SeenBox> boxes_;
+};
+
+}  // namespace vormalon::test
