@@ -6,7 +6,8 @@ set(CPACK_PACKAGE_CONTACT "Vormalon developers <vormalon@example.org>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Mixing calculator for an etching bath\n Tells how many millilitres of HCl stock, H2O2 stock and water\n to pour together for a bath of a wanted volume and strength.")
+  "Tells how many millilitres of HCl stock, H2O2 stock and water to pour\n together for an etching bath of a wanted volume and strength.")
+set(CPACK_STRIP_FILES ON)
 # The libraries the program links come from dpkg-shlibdeps; the X11 platform
 # plugin and the metric-compatible font are loaded at run time, so name them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
