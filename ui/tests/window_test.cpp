@@ -276,6 +276,14 @@ void WindowTest::press_data() {
   QTest::newRow("typical") << kTypicalPress << none << kTypicalResults << none << enter;
   QTest::newRow("typed results are not read")
       << kTypicalPress << typed << kTypicalResults << none << enter;
+  QTest::newRow("decimal point")
+      << QStringList{"30", "35", "1000", "12.5", "3"} << none
+      << QStringList{"84.5", "497.6", "416.7", "85.7"} << none << enter;
+  QTest::newRow("a comma is no decimal point")
+      << QStringList{"30", "35", "1000", "12,5", "3"} << typed << typed
+      << QStringList{"gewenste hoeveelheid HCL is geen geldig getal "
+                     "(gebruik een punt als decimaalteken)"}
+      << enter;
   QTest::newRow("small volumes are padded")
       << QStringList{"30", "35", "10", "1", "1"} << none
       << QStringList{"98.0", " 9.4", " 0.3", " 0.3"} << none << enter;
