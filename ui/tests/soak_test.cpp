@@ -54,12 +54,19 @@ std::string RandomText(Random& random) {
       std::string text = Chance(random, 0.1) ? " " : "";
       if (Chance(random, 0.2)) text += Chance(random, 0.5) ? "-" : "+";
       text += Digits(random, Below(random, 5));
-      if (Chance(random, 0.4)) text += "." + Digits(random, Below(random, 4));
+      if (Chance(random, 0.4)) {
+        text += '.';
+        text += Digits(random, Below(random, 4));
+      }
       if (Chance(random, 0.1)) {
         text += Chance(random, 0.5) ? "e" : "E-";
         text += Digits(random, 1 + Below(random, 3));
       }
-      if (Chance(random, 0.05)) text.insert(Below(random, text.size() + 1), Chance(random, 0.5) ? "," : "é");
+      if (Chance(random, 0.05)) {
+        const std::string stray = Chance(random, 0.5) ? "," : "é";
+        const std::size_t at = Below(random, text.size() + 1);
+        text = text.substr(0, at) + stray + text.substr(at);
+      }
       return text;
     }
   }
