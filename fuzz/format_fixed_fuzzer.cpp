@@ -1,6 +1,11 @@
-// FormatFixed on any double, width 0..300 and decimals 0..20. The input is the
-// double's eight bytes (in memory order), two bytes for the width (low first)
-// and one for the number of decimals; missing bytes count as zero.
+// FormatFixed on any double, width 0..300 and decimals 0..20. The input is
+// eight bytes of a double (in memory order), two bytes for the width (low
+// first), one for the number of decimals and one for how to take the eight
+// bytes; missing bytes count as zero. With the low bit of the last byte clear
+// the eight bytes are the double itself; with it set, their low 53 bits are
+// an integer N and the value is -N or N over 10^k for k from the next five
+// bits, possibly one step up or down: the decimal values that people type,
+// where halves and near-halves abound.
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -26,12 +31,24 @@ struct Case {
 };
 
 Case Decode(const std::uint8_t* data, std::size_t size) {
-  std::uint8_t bytes[11] = {};
+  std::uint8_t bytes[12] = {};
   std::memcpy(bytes, data, std::min(size, sizeof bytes));
   Case decoded{};
   std::memcpy(&decoded.value, bytes, sizeof decoded.value);
   decoded.width = (bytes[8] | bytes[9] << 8) % 301;
   decoded.decimals = bytes[10] % 21;
+  const std::uint8_t how = bytes[11];
+  if (how & 1) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, bytes, sizeof bits);
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // Both exact, so the quotient is the double nearest to N / 10^k.
+    const auto whole = static_cast<double>(bits & ((std::uint64_t{1} << 53) - 1));
+    decoded.value = (bits >> 63 ? -whole : whole) / kPow10[(how >> 1 & 31) % 23];
+    if (how >> 6 == 1) decoded.value = std::nextafter(decoded.value, INFINITY);
+    if (how >> 6 == 2) decoded.value = std::nextafter(decoded.value, -INFINITY);
+  }
   return decoded;
 }
 
