@@ -13,15 +13,17 @@ struct Pair {
   const char* label;
   const char* ours;
   const char* theirs;
-  const char* unit;   // what one item of the corpus is
-  double most;        // the ratio we aim to stay within; 0 for figures kept only to explain others
+  const char* unit;  // what one item of the corpus is
+  double most;       // the ratio we aim to stay within; 0 for figures kept only to explain others
 };
 
 constexpr Pair kPairs[] = {
     {"ReadNumber / from_chars, short texts", "ReadNumberOn/short", "FromCharsOn/short", "text", 1.3},
-    {"ReadNumber / from_chars, long mantissas", "ReadNumberOn/long_mantissa", "FromCharsOn/long_mantissa", "text", 1.3},
+    {"ReadNumber / from_chars, long mantissas", "ReadNumberOn/long_mantissa", "FromCharsOn/long_mantissa",
+     "text", 1.3},
     {"ReadNumber / from_chars, exponents", "ReadNumberOn/exponent", "FromCharsOn/exponent", "text", 1.3},
-    {"FormatFixed(v,4,1) / to_chars(fixed,1)", "FormatFixedOneDecimal", "ToCharsFixedOneDecimal", "value", 1.3},
+    {"FormatFixed(v,4,1) / to_chars(fixed,1)", "FormatFixedOneDecimal", "ToCharsFixedOneDecimal", "value",
+     1.3},
     {"FormatFixed(v,4,1) / snprintf(\"%4.1f\")", "FormatFixedOneDecimal", "SnprintfOneDecimal", "value", 0},
     {"to_chars(scientific,17) / to_chars(fixed,1)", "ToChars18Digits", "ToCharsFixedOneDecimal", "value", 0},
 };

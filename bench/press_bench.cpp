@@ -14,9 +14,7 @@ namespace {
 class StoredView final : public vormalon::CalculatorView {
  public:
   std::string FieldText(vormalon::Field field) const override { return texts_[Index(field)]; }
-  void SetFieldText(vormalon::Field field, const std::string& text) override {
-    texts_[Index(field)] = text;
-  }
+  void SetFieldText(vormalon::Field field, const std::string& text) override { texts_[Index(field)] = text; }
   void ShowMessage(const std::string&) override { ++messages_; }
 
   void Type(vormalon::Field field, std::string text) { texts_[Index(field)] = std::move(text); }

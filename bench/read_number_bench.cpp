@@ -31,8 +31,16 @@ const Corpus kLongMantissa = {
 };
 
 const Corpus kExponent = {
-    "1.5e3", "6.02214076e23", "1e-5", "2.2250738585072014e-308", "1.7976931348623157e308",
-    "4.9e-324", "-8.314E+0", "1e22", "2.5E-3", "7e+10",
+    "1.5e3",
+    "6.02214076e23",
+    "1e-5",
+    "2.2250738585072014e-308",
+    "1.7976931348623157e308",
+    "4.9e-324",
+    "-8.314E+0",
+    "1e22",
+    "2.5E-3",
+    "7e+10",
 };
 
 // A benchmark of a conversion that gives wrong values measures nothing: both
@@ -44,7 +52,8 @@ bool AgreeOnCorpus(benchmark::State& state, const Corpus& corpus) {
     const vormalon::NumberRead read = vormalon::ReadNumber(text);
     if (error != std::errc{} || end != text.data() + text.size() || read.status != 0 ||
         read.value != expected) {
-      state.SkipWithError(("ReadNumber and std::from_chars disagree on \"" + std::string(text) + "\"").c_str());
+      state.SkipWithError(
+          ("ReadNumber and std::from_chars disagree on \"" + std::string(text) + "\"").c_str());
       return false;
     }
   }

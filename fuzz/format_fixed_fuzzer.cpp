@@ -41,8 +41,9 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
   if (how & 1) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, bytes, sizeof bits);
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     // Both exact, so the quotient is the double nearest to N / 10^k.
     const auto whole = static_cast<double>(bits & ((std::uint64_t{1} << 53) - 1));
     decoded.value = (bits >> 63 ? -whole : whole) / kPow10[(how >> 1 & 31) % 23];
@@ -71,7 +72,8 @@ std::string Padded(std::string text, std::size_t width) {
 double Parse(std::string_view text, const std::string& context, const std::string& got) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) Fail("result does not read back", Shown(context, got));
+  if (error != std::errc{} || end != text.data() + text.size())
+    Fail("result does not read back", Shown(context, got));
   return value;
 }
 
@@ -79,7 +81,8 @@ void CheckFixed(const Case& c, std::size_t width, const std::string& got, const 
   const double magnitude = std::fabs(c.value);
   const vormalon::fuzz::Digits18 digits = vormalon::fuzz::EighteenDigits(magnitude);
   const std::string expected = Padded(vormalon::fuzz::ReferenceFixed(c.value, c.decimals), width);
-  if (got != expected) Fail("differs from the 18-digit rounding", Shown(context, got) + ", expected \"" + expected + "\"");
+  if (got != expected)
+    Fail("differs from the 18-digit rounding", Shown(context, got) + ", expected \"" + expected + "\"");
 
   // Held against the standard library as well, so that a slip shared by the
   // reference above and FormatFixed still shows.
@@ -88,9 +91,11 @@ void CheckFixed(const Case& c, std::size_t width, const std::string& got, const 
   const double back = std::fabs(Parse(body, context, got));
   const double exact18 = Parse(eighteen, context, got);
   const double half_unit = 0.5 * std::pow(10.0, -c.decimals);
-  const double slack = 4 * std::max(std::nextafter(back, INFINITY) - back, std::nextafter(exact18, INFINITY) - exact18);
+  const double slack =
+      4 * std::max(std::nextafter(back, INFINITY) - back, std::nextafter(exact18, INFINITY) - exact18);
   if (std::fabs(back - exact18) > half_unit * (1 + 1e-12) + slack) {
-    Fail("reads back further than half a unit from the 18-digit value", Shown(context, got) + ", 18 digits " + eighteen);
+    Fail("reads back further than half a unit from the 18-digit value",
+         Shown(context, got) + ", 18 digits " + eighteen);
   }
   if ((body[0] == '-') != std::signbit(c.value)) Fail("sign", Shown(context, got));
 
@@ -100,7 +105,8 @@ void CheckFixed(const Case& c, std::size_t width, const std::string& got, const 
       !vormalon::fuzz::IsHalfway(digits, c.decimals)) {
     char printed[512];
     std::snprintf(printed, sizeof printed, "%*.*f", static_cast<int>(width), c.decimals, c.value);
-    if (got != printed) Fail("differs from printf", Shown(context, got) + ", printf gives \"" + printed + "\"");
+    if (got != printed)
+      Fail("differs from printf", Shown(context, got) + ", printf gives \"" + printed + "\"");
   }
 }
 
@@ -111,9 +117,11 @@ void CheckScientific(const Case& c, std::size_t width, const std::string& got, c
   const std::size_t length = significant + 8;
   if (got.size() != std::max(width, length)) Fail("scientific form of the wrong length", Shown(context, got));
   const std::string_view form = std::string_view(got).substr(got.size() - length);
-  if (got.find_first_not_of(' ') < got.size() - length) Fail("scientific form padded with other than blanks", Shown(context, got));
+  if (got.find_first_not_of(' ') < got.size() - length)
+    Fail("scientific form padded with other than blanks", Shown(context, got));
   bool shaped = form[0] == (std::signbit(c.value) ? '-' : ' ') && form[1] >= '1' && form[1] <= '9' &&
-                form[2] == '.' && form[length - 6] == 'E' && (form[length - 5] == '+' || form[length - 5] == '-');
+                form[2] == '.' && form[length - 6] == 'E' &&
+                (form[length - 5] == '+' || form[length - 5] == '-');
   for (std::size_t i = 3; i < length; ++i) {
     if (i != length - 6 && i != length - 5) shaped = shaped && form[i] >= '0' && form[i] <= '9';
   }
@@ -124,13 +132,16 @@ void CheckScientific(const Case& c, std::size_t width, const std::string& got, c
   const std::string digits(form.substr(1));
   long double back = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), back);
-  if (error != std::errc{} || end != digits.data() + digits.size()) Fail("result does not read back", Shown(context, got));
+  if (error != std::errc{} || end != digits.data() + digits.size())
+    Fail("result does not read back", Shown(context, got));
   const long double magnitude = std::fabs(static_cast<long double>(c.value));
-  const long double unit = std::pow(10.0L, std::floor(std::log10(back)) - static_cast<long double>(significant - 1));
+  const long double unit =
+      std::pow(10.0L, std::floor(std::log10(back)) - static_cast<long double>(significant - 1));
   // Rounding the 18-digit text rather than the exact value may add up to half
   // a unit of the 18th digit.
   const long double allowed = unit / 2 + magnitude * 1e-17L;
-  if (std::fabs(back - magnitude) > allowed) Fail("scientific form further than half a unit away", Shown(context, got));
+  if (std::fabs(back - magnitude) > allowed)
+    Fail("scientific form further than half a unit away", Shown(context, got));
 }
 
 }  // namespace

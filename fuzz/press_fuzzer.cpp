@@ -59,9 +59,9 @@ std::string Describe(const std::array<std::string, 5>& texts) {
 std::string Describe(const std::vector<Event>& events) {
   std::string described = "events:";
   for (const Event& event : events) {
-    described += event.kind == Event::Kind::kWrite
-                     ? " Edit" + std::to_string(static_cast<int>(event.field)) + "=" + vormalon::fuzz::Quoted(event.text)
-                     : " message " + vormalon::fuzz::Quoted(event.text);
+    described += event.kind == Event::Kind::kWrite ? " Edit" + std::to_string(static_cast<int>(event.field)) +
+                                                         "=" + vormalon::fuzz::Quoted(event.text)
+                                                   : " message " + vormalon::fuzz::Quoted(event.text);
   }
   return described;
 }
@@ -71,15 +71,17 @@ bool AllDigits(std::string_view text) {
 }
 
 // Padding fills up to the width and never further.
-bool IsPadding(std::size_t blanks, std::size_t size, std::size_t width) { return blanks == 0 || size == width; }
+bool IsPadding(std::size_t blanks, std::size_t size, std::size_t width) {
+  return blanks == 0 || size == width;
+}
 
 // "d.dE+dddd" and longer: the scientific form of a huge magnitude.
 bool IsScientific(std::string_view text) {
   const std::size_t e = text.find('E');
   if (e == std::string_view::npos || e < 3 || text[0] < '1' || text[0] > '9' || text[1] != '.') return false;
   const std::string_view exponent = text.substr(e + 1);
-  return AllDigits(text.substr(2, e - 2)) && exponent.size() == 5 && (exponent[0] == '+' || exponent[0] == '-') &&
-         AllDigits(exponent.substr(1));
+  return AllDigits(text.substr(2, e - 2)) && exponent.size() == 5 &&
+         (exponent[0] == '+' || exponent[0] == '-') && AllDigits(exponent.substr(1));
 }
 
 // "0.0", "87.0", "333.3": no leading zeros, one decimal.
@@ -87,7 +89,8 @@ bool IsFixedOneDecimal(std::string_view text) {
   const std::size_t point = text.find('.');
   if (point == std::string_view::npos || point + 2 != text.size()) return false;
   const std::string_view integer = text.substr(0, point);
-  return AllDigits(integer) && (integer.size() == 1 || integer[0] != '0') && AllDigits(text.substr(point + 1));
+  return AllDigits(integer) && (integer.size() == 1 || integer[0] != '0') &&
+         AllDigits(text.substr(point + 1));
 }
 
 // A result text as FormatFixed writes it with one decimal.
@@ -144,7 +147,8 @@ bool IsFaultMessage(std::string_view what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::array<std::string, 5> texts = Decode(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::array<std::string, 5> texts =
+      Decode(std::string_view(reinterpret_cast<const char*>(data), size));
   vormalon::fuzz::RecordingView view(texts);
   std::optional<std::string> fault;
   try {

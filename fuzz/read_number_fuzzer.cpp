@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
   }
-  if (expected.overflow) Fail("no fault for a value beyond the double range", In(text) + ": " + Describe(read.value));
+  if (expected.overflow)
+    Fail("no fault for a value beyond the double range", In(text) + ": " + Describe(read.value));
 
   if (read.status < 0 || static_cast<std::size_t>(read.status) > size + 1) {
     Fail("status outside 0..length+1", In(text) + ": " + std::to_string(read.status));
@@ -79,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Without a leading number the value is zero, of either sign; with one it is
   // the correctly rounded double, sign of a zero included.
-  const bool same = match.has_number
-                        ? std::bit_cast<std::uint64_t>(read.value) == std::bit_cast<std::uint64_t>(expected.value)
-                        : read.value == 0;
+  const bool same = match.has_number ? std::bit_cast<std::uint64_t>(read.value) ==
+                                           std::bit_cast<std::uint64_t>(expected.value)
+                                     : read.value == 0;
   if (!same) {
     Fail("value differs from the correctly rounded one",
          In(text) + ": got " + Describe(read.value) + ", expected " + Describe(expected.value) + " from " +
