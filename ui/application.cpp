@@ -1,11 +1,11 @@
 #include "ui/application.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QStringList>
 
 #include "ui/application_title.h"
 #include "ui/message_boxes.h"
+#include "ui/program_icon.h"
 
 namespace vormalon {
 
@@ -20,21 +20,13 @@ void SubstituteFormFont() {
                               QStringLiteral("Liberation Sans")});
 }
 
-// The icon that the window and the boxes show, in the sizes drawn for it.
-void SetProgramIcon(QApplication& application) {
-  QIcon icon;
-  for (const char* size : {"16", "32", "48", "128"})
-    icon.addFile(QStringLiteral(":/vormalon/vormalon-%1.png").arg(QLatin1String(size)));
-  application.setWindowIcon(icon);
-}
-
 }  // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())) {
   // No application display name is set: Qt would append it to the caption.
   SubstituteFormFont();
-  SetProgramIcon(*this);
+  setWindowIcon(ProgramIcon());
 }
 
 void Application::ShowException(const std::exception& fault) const {

@@ -1,5 +1,7 @@
 // The calculator window as the program shows it, driven headless.
 #include <QAccessible>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -65,6 +67,8 @@ class WindowTest : public QObject {
 
  private slots:
   void window();
+  void icon_data();
+  void icon();
   void controls_data();
   void controls();
   void captionsFitTheWindow();
@@ -102,13 +106,31 @@ void WindowTest::window() {
   QCOMPARE(form->frameGeometry().left(), 277);
   QVERIFY(form->frameGeometry().top() < 0);
   QVERIFY(form->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
-  QVERIFY(!form->windowIcon().isNull());
 
   // Resizable, and the controls keep their places.
   const QRect button = Button1(*form)->geometry();
   form->resize(800, 500);
   QTRY_COMPARE(form->size(), QSize(800, 500));
   QCOMPARE(Button1(*form)->geometry(), button);
+}
+
+void WindowTest::icon_data() {
+  QTest::addColumn<int>("size");
+  for (const int size : {16, 32, 48, 128})
+    QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
+}
+
+void WindowTest::icon() {
+  QFETCH(int, size);
+  auto form = ShowWindow();
+  const QIcon icon = form->windowIcon();
+  QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+  // The program's raw pixels are those of the PNG that the desktop shows.
+  const QImage drawn(QStringLiteral(VORMALON_ICON_DIR "/vormalon-%1.png").arg(size));
+  QCOMPARE(drawn.size(), QSize(size, size));
+  const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage();
+  QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+           drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void WindowTest::controls_data() {
