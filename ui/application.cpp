@@ -20,12 +20,20 @@ void SubstituteFormFont() {
                               QStringLiteral("Liberation Sans")});
 }
 
+// The form's face, application-wide. A line field lays out its empty text
+// in the application's face before it takes the form's, so any other face
+// here would be loaded at start for nothing.
+void UseFormFont() {
+  QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())) {
   // No application display name is set: Qt would append it to the caption.
   SubstituteFormFont();
+  UseFormFont();
   setWindowIcon(ProgramIcon());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/message_boxes.h"
 
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,6 +13,8 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text) 
   // the window, and application modality keeps the window from taking input.
   QMessageBox box(icon, title, text);
   box.setTextFormat(Qt::PlainText);  // a message is never markup
+  // The application's face is the form's; a box speaks in the desktop's.
+  box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
   box.setWindowModality(Qt::ApplicationModal);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);

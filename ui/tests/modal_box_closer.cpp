@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -54,7 +55,8 @@ void ModalBoxCloser::CloseActiveBox() {
   box->setProperty(kSeen, true);
   boxes_.append({box->icon(), box->windowTitle(), box->text(),
                  box->textFormat() == Qt::PlainText, HasOneOkButton(*box),
-                 box->windowModality() == Qt::ApplicationModal, IsCentredOnScreen(*box), true});
+                 box->windowModality() == Qt::ApplicationModal, IsCentredOnScreen(*box),
+                 box->font() == QFontDatabase::systemFont(QFontDatabase::GeneralFont), true});
   QTest::keyClick(box, key_);
 }
 

@@ -17,6 +17,7 @@ struct SeenBox {
   bool one_ok_button;      // one "OK", both default and escape button
   bool application_modal;  // the window takes no input meanwhile
   bool centred_on_screen;  // not on the window
+  bool desktop_font;       // the desktop's face, not the form's
   bool closed_by_key;      // the key given to the closer closed it
 };
 

@@ -106,6 +106,9 @@ void WindowTest::window() {
   QCOMPARE(form->frameGeometry().left(), 277);
   QVERIFY(form->frameGeometry().top() < 0);
   QVERIFY(form->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
+  // The line fields lay out in the application's face before they take the
+  // form's: one face for both, or the start loads two.
+  QCOMPARE(QApplication::font(), form->font());
 
   // Resizable, and the controls keep their places.
   const QRect button = Button1(*form)->geometry();
@@ -358,6 +361,7 @@ void WindowTest::press() {
     QVERIFY(box.one_ok_button);
     QVERIFY(box.application_modal);
     QVERIFY(box.centred_on_screen);
+    QVERIFY(box.desktop_font);
     QVERIFY(box.closed_by_key);
   }
 }
