@@ -59,6 +59,14 @@ const ReadCase kWholeNumbers[] = {
     {"0e99999999999999999999999999", 0, 0},
     {"000000000000000000000000000000042", 42, 0},
     {"1e0000000000000000000000000000005", 1e5, 0},
+    // Digits are taken eight at a time: runs that end on, before and after
+    // such a block, and characters just outside "0".."9" right after one.
+    {"12345678", 12345678, 0},
+    {"1234567.8", 1234567.8, 0},
+    {"123456789.12345678", 123456789.12345678, 0},
+    {"1234567:", 1234567, 8},
+    {"12345678/", 12345678, 9},
+    {"00000000000000000000000001", 1, 0},
 };
 INSTANTIATE_TEST_SUITE_P(WholeNumbers, ReadNumberTest, ::testing::ValuesIn(kWholeNumbers));
 
@@ -70,6 +78,9 @@ const ReadCase kRounding[] = {
     {"9007199254740993.000000000000000000001", 9007199254740994.0, 0},  // just past the tie
     {"1.00000000000000011102230246251565404236316680908203125", 1.0, 0},  // exact tie
     {"1.00000000000000011102230246251565404236316680908203126", 1.0000000000000002, 0},
+    {"9007199254740992.5", 9007199254740992.0, 0},  // 17 digits, but more than 2^53
+    {"9999999999999999999", 1e19, 0},               // 19 digits
+    {"12345678901234567890", 12345678901234567890.0, 0},  // 20 digits
     {"1.7976931348623157e308", std::numeric_limits<double>::max(), 0},
     {"2.2250738585072014e-308", std::numeric_limits<double>::min(), 0},
     // Too small for a double: a denormal, or zero, without a fault.
