@@ -52,7 +52,7 @@ struct Digits {
   std::uint64_t leading;
 };
 
-Digits TakeDigits(const char* p, const char* last, std::uint64_t leading) {
+inline Digits TakeDigits(const char* p, const char* last, std::uint64_t leading) {
   if constexpr (std::endian::native == std::endian::little) {
     while (last - p >= 8 && AllDigits(LoadEight(p))) {
       leading = leading * 100'000'000 + EightDigitsValue(LoadEight(p));
@@ -71,7 +71,7 @@ struct Mantissa {
   std::int64_t decimals = 0;
 };
 
-Mantissa TakeMantissa(const char* p, const char* last) {
+inline Mantissa TakeMantissa(const char* p, const char* last) {
   const Digits whole = TakeDigits(p, last, 0);
   const auto whole_digits = static_cast<std::size_t>(whole.end - p);
   if (whole.end == last || *whole.end != '.') return {whole.end, whole.leading, whole_digits};
@@ -145,9 +145,10 @@ double Converted(std::string_view text, const NumberScan& scan) {
   return value;
 }
 
-// The scan, kept apart from its exported name so that it inlines into
-// ReadNumber.
-NumberScan Scan(std::string_view text) {
+// The scan, kept apart from its exported name and marked inline (as are its
+// helpers) so that it inlines into ReadNumber: measured, the calls cost a
+// short text more than its conversion.
+inline NumberScan Scan(std::string_view text) {
   const char* const first = text.data();
   const char* const last = first + text.size();
   const char* p = first;
