@@ -19,6 +19,8 @@ struct PressCase {
 
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
+std::string CaseName(const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; }
+
 // The result fields start with texts of their own, so a case shows which
 // fields a press leaves alone.
 std::array<std::string, 9> Fields(const std::array<const char*, 5>& inputs) {
@@ -52,7 +54,7 @@ const PressCase kRecipes[] = {
      {"Edit6=87.0", "Edit7=-581.0", "Edit8=-333.3", "Edit9=-85.7", kTooWeak}},
 };
 INSTANTIATE_TEST_SUITE_P(Recipes, PressTest, ::testing::ValuesIn(kRecipes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 const PressCase kTooWeakStocks[] = {
     {"StocksWeakerThanTheBath", {"10", "3", "100", "10", "3"},
@@ -68,7 +70,7 @@ const PressCase kTooWeakStocks[] = {
      {"Edit6=83.8", "Edit7=-0.0", "Edit8=600.0", "Edit9=900.0", kTooWeak}},
 };
 INSTANTIATE_TEST_SUITE_P(TooWeak, PressTest, ::testing::ValuesIn(kTooWeakStocks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 const PressCase kRangeChecks[] = {
     {"HclStockAboveHundred", {"101", "35", "1000", "10", "3"},
@@ -84,7 +86,7 @@ const PressCase kRangeChecks[] = {
      {"message: gewenste hoeveelheid HCL + gewenste hoeveelheid H2O2 is groter dan 100%"}},
 };
 INSTANTIATE_TEST_SUITE_P(RangeChecks, PressTest, ::testing::ValuesIn(kRangeChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 #define NOT_A_NUMBER(subject) "message: " subject " is geen geldig getal (gebruik een punt als decimaalteken)"
 
@@ -104,7 +106,7 @@ const PressCase kNotANumber[] = {
      {"message: % HCL niet ingevuld", NOT_A_NUMBER("% H2O2")}},
 };
 INSTANTIATE_TEST_SUITE_P(NotANumber, PressTest, ::testing::ValuesIn(kNotANumber),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 const PressCase kFaults[] = {
     // Empty fields are only warned about; 0 / 0 then faults after the water share.
@@ -133,7 +135,7 @@ const PressCase kFaults[] = {
      {"fault: Floating point overflow"}},
 };
 INSTANTIATE_TEST_SUITE_P(Faults, PressTest, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 TEST(Press, ResultFieldTextsAreNeverRead) {
   testing::RecordingView view({"30", "35", "1000", "10", "3", "1e400", "x", "", "-"});
