@@ -1,8 +1,17 @@
 // The program: one window, shown until it is closed.
+#include <cstddef>
+#include <optional>
+
 #include "ui/application.h"
 #include "ui/calculator_window.h"
+#include "ui/command_line.h"
 
 int main(int argc, char* argv[]) {
+  // Before the application object, which would connect to the display.
+  const std::optional<int> answered =
+      vormalon::AnswerCommandLine({argv, static_cast<std::size_t>(argc)});
+  if (answered) return *answered;
+
   vormalon::Application application(argc, argv);
   vormalon::TForm1 form1(application);
   form1.show();

@@ -1,0 +1,68 @@
+# Runs the program as a user would from a terminal, with no display to
+# connect to, and checks what it prints and how it ends; then once with a
+# Qt option that must reach Qt and bring up the window.
+#   cmake -DPROGRAM=<vormalon> -DVERSION=<x.y.z> [-DEMULATOR=<runner>] -DWORK=<dir>
+#         -P check_command_line.cmake
+
+# Were the application object built, it would connect to an X server that
+# is not there and abort: an answer proves that none was made.
+set(ENV{QT_QPA_PLATFORM} xcb)
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+# The window run below: no session bus to look for, a runtime folder of its
+# own.
+set(ENV{DBUS_SESSION_BUS_ADDRESS} "disabled:")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(CHMOD "${WORK}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_RUNTIME_DIR} "${WORK}")
+
+set(failures "")
+
+function(run)
+  execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${ARGN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  # A console in text mode ends lines with CR LF.
+  string(REPLACE "\r" "" out "${out}")
+  string(REPLACE "\r" "" err "${err}")
+  set(status "${status}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect what actual wanted)
+  if(NOT actual STREQUAL wanted)
+    set(failures "${failures}\n${what}: got [${actual}], wanted [${wanted}]" PARENT_SCOPE)
+  endif()
+endfunction()
+
+run(--help)
+expect("--help status" "${status}" 0)
+string(FIND "${out}" "Gebruik: vormalon [OPTIE]\n" at)
+expect("--help begins with its usage line" "${at}" 0)
+expect("--help stderr" "${err}" "")
+
+run(--version)
+expect("--version status" "${status}" 0)
+expect("--version stdout" "${out}" "vormalon ${VERSION}\n")
+expect("--version stderr" "${err}" "")
+
+run(--bogus)
+expect("--bogus status" "${status}" 2)
+expect("--bogus stdout" "${out}" "")
+expect("--bogus stderr" "${err}" "vormalon: onbekende optie '--bogus'; probeer 'vormalon --help'\n")
+
+# -platform must reach Qt: with it the window comes up and runs until it is
+# stopped; without it the program would abort at once for want of a display,
+# and were the option not let through, end with status 2.
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" -platform offscreen
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 3)
+expect("-platform offscreen: still running after 3 s" "${status}"
+       "Process terminated due to timeout")
+string(FIND "${err}" "vormalon:" at)
+expect("-platform offscreen: no complaint of the program" "${at}" -1)
+
+file(REMOVE_RECURSE "${WORK}")
+if(failures)
+  message(FATAL_ERROR "${PROGRAM}:${failures}")
+endif()
