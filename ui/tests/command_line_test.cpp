@@ -1,4 +1,5 @@
 // The program's command line, read before any window or display exists.
+#include <QApplication>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -9,12 +10,25 @@ namespace vormalon::test {
 
 namespace {
 
+// An argv as main() gets it: the program, the arguments, a null pointer.
+class Argv {
+ public:
+  explicit Argv(const QStringList& arguments) : texts_{"vormalon"} {
+    for (const QString& argument : arguments) texts_.push_back(argument.toStdString());
+    for (std::string& text : texts_) pointers_.push_back(text.data());
+    pointers_.push_back(nullptr);
+  }
+  int Count() const { return static_cast<int>(texts_.size()); }
+  char** Pointers() { return pointers_.data(); }
+  std::span<char* const> Span() const { return {pointers_.data(), texts_.size()}; }
+
+ private:
+  std::vector<std::string> texts_;
+  std::vector<char*> pointers_;
+};
+
 CommandLine Read(const QStringList& arguments) {
-  std::vector<std::string> texts{"vormalon"};
-  for (const QString& argument : arguments) texts.push_back(argument.toStdString());
-  std::vector<char*> argv;
-  for (std::string& text : texts) argv.push_back(text.data());
-  return ReadCommandLine(argv);
+  return ReadCommandLine(Argv(arguments).Span());
 }
 
 QString Hint(const QString& what, const QString& argument) {
@@ -31,6 +45,8 @@ class CommandLineTest : public QObject {
   void read();
   void help();
   void version();
+  void qtTakesTheOptionsLetThrough_data();
+  void qtTakesTheOptionsLetThrough();
 };
 
 void CommandLineTest::read_data() {
@@ -110,6 +126,38 @@ void CommandLineTest::help() {
 void CommandLineTest::version() {
   QCOMPARE(QString::fromStdString(VersionText()),
            QStringLiteral("vormalon " VORMALON_TEST_VERSION "\n"));
+}
+
+void CommandLineTest::qtTakesTheOptionsLetThrough_data() {
+  QTest::addColumn<QStringList>("arguments");
+  // Only what the platform of this run reads; the run under Xvfb adds X11's.
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  QTest::newRow("-platform") << QStringList{"-platform", QString::fromLatin1(platform)};
+  QTest::newRow("--platformtheme") << QStringList{"--platformtheme", "none"};
+  QTest::newRow("window geometry, title, icon")
+      << QStringList{"-qwindowgeometry", "200x100", "-qwindowtitle", "t", "-qwindowicon", "i"};
+  QTest::newRow("-session") << QStringList{"-session", "s"};
+  QTest::newRow("styles") << QStringList{"-style", "fusion", "-style=fusion",
+                                         "-stylesheet", "none.qss", "--stylesheet=none.qss"};
+  QTest::newRow("flags") << QStringList{"-reverse", "-qdevel", "-qdebug"};
+  if (platform == "xcb") {
+    QTest::newRow("X11") << QStringList{"-display", qEnvironmentVariable("DISPLAY"), "-geometry",
+                                        "200x100", "-title", "t", "-icon", "i", "-name", "n",
+                                        "-nograb", "--dograb"};
+  }
+}
+
+void CommandLineTest::qtTakesTheOptionsLetThrough() {
+  // What this program lets through, Qt must take out of argv: an option
+  // left over would be one that Qt does not know, and so no option at all.
+  QFETCH(QStringList, arguments);
+  Argv argv(arguments);
+  QCOMPARE(int(ReadCommandLine(argv.Span()).request), int(CommandLine::Request::kWindow));
+  int argc = argv.Count();
+  { const QApplication application(argc, argv.Pointers()); }
+  QStringList left;
+  for (int i = 1; i < argc; ++i) left << QString::fromLocal8Bit(argv.Pointers()[i]);
+  QCOMPARE(left, QStringList());
 }
 
 }  // namespace vormalon::test
