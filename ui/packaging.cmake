@@ -13,3 +13,39 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 include(CPack)
+
+# What a Debian package carries beside the program: its copyright, its change
+# log and the manual page. The last two are compressed as Debian's tools want
+# them, with gzip -9 and no name or time stamp, so each build gives the same
+# bytes.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  find_program(GZIP_PROGRAM gzip REQUIRED)
+  set(packed_docs)
+  foreach(file changelog vormalon.1)
+    set(copy ${CMAKE_CURRENT_BINARY_DIR}/packed/${file})
+    add_custom_command(OUTPUT ${copy}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/doc/${file} ${copy}
+      COMMAND ${GZIP_PROGRAM} -9 -n -f ${copy}
+      DEPENDS doc/${file}
+      VERBATIM)
+    list(APPEND packed_docs ${copy}.gz)
+  endforeach()
+  add_custom_target(vormalon_packed_docs ALL DEPENDS ${packed_docs})
+  install(FILES doc/copyright ${CMAKE_CURRENT_BINARY_DIR}/packed/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packed/vormalon.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+  # The loader resolves the program's symbols at start, so that the table
+  # they go into can be made read-only at once; Qt's libraries are linked
+  # the same way, and the program imports only a hundred or so.
+  target_link_options(vormalon PRIVATE LINKER:-z,now)
+  # CPack strips with a plain strip, which leaves the compiler's version
+  # notes in; Debian's own tools take them out too.
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vormalon\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
