@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace vormalon::test {
 
@@ -56,6 +57,7 @@ void ModalBoxCloser::CloseActiveBox() {
   boxes_.append({box->icon(), box->windowTitle(), box->text(),
                  box->textFormat() == Qt::PlainText, HasOneOkButton(*box),
                  box->windowModality() == Qt::ApplicationModal, IsCentredOnScreen(*box),
+                 box->parentWidget(), box->windowHandle()->transientParent(),
                  box->font() == QFontDatabase::systemFont(QFontDatabase::GeneralFont), true});
   QTest::keyClick(box, key_);
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QTimer>
 
+class QWidget;
+class QWindow;
+
 namespace vormalon::test {
 
 // What a test saw of one message or error box before it closed it.
@@ -17,6 +20,8 @@ struct SeenBox {
   bool one_ok_button;      // one "OK", both default and escape button
   bool application_modal;  // the window takes no input meanwhile
   bool centred_on_screen;  // not on the window
+  QWidget* parent;          // the window it belongs to
+  QWindow* transient_parent;  // what the platform keeps it above
   bool desktop_font;       // the desktop's face, not the form's
   bool closed_by_key;      // the key given to the closer closed it
 };
