@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpacerItem>
 
 namespace vormalon {
 
@@ -37,33 +39,42 @@ class ScreenCentredBox : public QMessageBox {
 
  protected:
   void showEvent(QShowEvent* event) override {
-    // The box sizes itself here, so only now is its width known.
+    if (!event->spontaneous() && !caption_fitted_) FitCaption();
+    // The box sizes itself here, so only then is its size known.
     QMessageBox::showEvent(event);
-    if (event->spontaneous()) return;
-    FitCaption();
-    CentreOnScreen();
+    if (!event->spontaneous()) CentreOnScreen();
   }
 
  private:
+  // The box takes the width of its layout whenever it lays itself out
+  // again, so the room for the caption is a part of that layout.
   void FitCaption() {
+    caption_fitted_ = true;
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (grid == nullptr) return;
     QFont font = QApplication::font();
     font.setPixelSize(kTitleBarFontPixels);
     const int caption = QFontMetrics(font).horizontalAdvance(windowTitle());
-    const int wanted = caption + 2 * kTitleBarButtonsWidth;
-    if (width() < wanted) setFixedWidth(wanted);
+    const QMargins margins = grid->contentsMargins() + contentsMargins();
+    const int wanted = caption + 2 * kTitleBarButtonsWidth - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   }
 
   void CentreOnScreen() {
     // A box not yet on the screen knows no frame; the window's is the same
     // kind of frame.
-    QMargins frame = FrameOf(*this);
-    if (frame.isNull()) frame = FrameOf(window_);
+    const QMargins known = FrameOf(*this);
+    const QMargins frame = known.isNull() ? FrameOf(window_) : known;
     QRect outer = QRect(QPoint(), size()).marginsAdded(frame);
     outer.moveCenter(window_.screen()->availableGeometry().center());
-    move(outer.topLeft());  // a window's place is that of its frame
+    // move() places the frame where the box knows it, the client area
+    // where it does not.
+    move(outer.topLeft() + QPoint(frame.left() - known.left(), frame.top() - known.top()));
   }
 
   QWidget& window_;
+  bool caption_fitted_ = false;
 };
 
 void ShowBox(QWidget& window, QMessageBox::Icon icon, const QString& title, const QString& text) {
