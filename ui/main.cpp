@@ -1,11 +1,14 @@
 // The program: one window, shown until it is closed.
 #include "ui/application.h"
 #include "ui/calculator_window.h"
+#include "ui/leave_at_once.h"
 
 int main(int argc, char* argv[]) {
   vormalon::Application application(argc, argv);
   vormalon::TForm1 form1(application);
   form1.show();
   // Closing the window, the last one, ends the event loop with status 0.
-  return application.exec();
+  const int status = application.exec();
+  vormalon::LeaveAtOnceUnderWayland(status);
+  return status;
 }

@@ -12,6 +12,7 @@
 
 #include "ui/application.h"
 #include "ui/calculator_window.h"
+#include "ui/leave_at_once.h"
 #include "ui/tests/modal_box_closer.h"
 
 namespace vormalon::test {
@@ -110,7 +111,11 @@ void WaylandTest::pressesAndCloses() {
 int main(int argc, char* argv[]) {
   vormalon::Application application(argc, argv);
   vormalon::test::WaylandTest test(application);
-  return QTest::qExec(&test, argc, argv);
+  // The program's own way out, which Qt's teardown would otherwise make
+  // hang now and then.
+  const int status = QTest::qExec(&test, argc, argv);
+  vormalon::LeaveAtOnceUnderWayland(status);
+  return status;
 }
 
 #include "wayland_test.moc"
