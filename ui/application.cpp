@@ -32,13 +32,17 @@ void UseFormFont() {
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())) {
   // No application display name is set: Qt would append it to the caption.
+  // The desktop entry's name is the Wayland app id, by which a dock finds
+  // the launcher and icon of the window; X11 matches on WM_CLASS instead,
+  // which Qt takes from the program file's name.
+  setDesktopFileName(QStringLiteral("nl.vormalon.Vormalon"));
   SubstituteFormFont();
   UseFormFont();
   setWindowIcon(ProgramIcon());
 }
 
-void Application::ShowException(const std::exception& fault) const {
-  ShowErrorBox(title_, QString::fromUtf8(fault.what()) + u'.');
+void Application::ShowException(QWidget& window, const std::exception& fault) const {
+  ShowErrorBox(window, title_, QString::fromUtf8(fault.what()) + u'.');
 }
 
 }  // namespace vormalon

@@ -4,6 +4,8 @@
 #include <QString>
 #include <exception>
 
+class QWidget;
+
 namespace vormalon {
 
 // The application object: derives the title of the boxes from the program
@@ -17,9 +19,10 @@ class Application : public QApplication {
   // The caption of every message box and error box.
   const QString& Title() const { return title_; }
 
-  // The error box for an exception that ended a press: the error icon and
-  // the exception's message followed by ".". Returns when it is closed.
-  void ShowException(const std::exception& fault) const;
+  // The error box, a child of `window`, for an exception that ended a
+  // press: the error icon and the exception's message followed by ".".
+  // Returns when it is closed.
+  void ShowException(QWidget& window, const std::exception& fault) const;
 
  private:
   QString title_;

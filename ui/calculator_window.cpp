@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 #include <exception>
@@ -10,15 +11,17 @@
 #include "ui/application.h"
 #include "ui/enter_presses_button.h"
 #include "ui/message_boxes.h"
+#include "ui/screen_pixels.h"
 #include "ui_calculator_window.h"
 
 namespace vormalon {
 
 namespace {
 
-// The window's place and outer size, frame and title bar included, in
-// screen pixels; the form holds the client area that goes with a frame
-// of 4 pixels and a title bar of 19.
+// The window's place and outer size, frame and title bar included; the
+// place in the screen's own pixels at every scale, the size in pixels at
+// 96 dots per inch, which Qt scales with the screen; the form holds the
+// client area that goes with a frame of 4 pixels and a title bar of 19.
 constexpr QPoint kOuterPosition{277, -7};
 constexpr QSize kOuterSize{537, 351};
 
@@ -32,7 +35,9 @@ TForm1::TForm1(Application& application, QWidget* parent)
   FitLabelsToCaptions();
   new EnterPressesButton(*ui_->Button1);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  move(kOuterPosition);
+  // Qt would scale the place with the screen, and at 200 % a window
+  // manager's unscaled title bar would be left almost wholly above it.
+  move(FromScreenPixels(kOuterPosition, screen()->devicePixelRatio()));
 }
 
 TForm1::~TForm1() = default;
@@ -49,7 +54,7 @@ void TForm1::SetFieldText(Field field, const std::string& text) {
 }
 
 void TForm1::ShowMessage(const std::string& text) {
-  ShowMessageBox(application_.Title(), QString::fromStdString(text));
+  ShowMessageBox(*this, application_.Title(), QString::fromStdString(text));
 }
 
 void TForm1::Button1Click() {
@@ -58,7 +63,7 @@ void TForm1::Button1Click() {
   try {
     vormalon::Button1Click(*this);
   } catch (const std::exception& fault) {
-    application_.ShowException(fault);
+    application_.ShowException(*this, fault);
   }
 }
 

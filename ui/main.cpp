@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/calculator_window.h"
 #include "ui/command_line.h"
+#include "ui/leave_at_once.h"
 
 int main(int argc, char* argv[]) {
   // Before the application object, which would connect to the display.
@@ -16,5 +17,7 @@ int main(int argc, char* argv[]) {
   vormalon::TForm1 form1(application);
   form1.show();
   // Closing the window, the last one, ends the event loop with status 0.
-  return application.exec();
+  const int status = application.exec();
+  vormalon::LeaveAtOnceUnderWayland(status);
+  return status;
 }

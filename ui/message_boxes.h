@@ -2,13 +2,17 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace vormalon {
 
 // A modal box with no icon and one "OK" button that both Enter and Esc press,
-// centred on the screen; returns when the user has closed it.
-void ShowMessageBox(const QString& title, const QString& text);
+// a child of `window` so that a compositor keeps it above the window and
+// gives it the keys, yet centred on the screen wherever the platform lets a
+// program place its windows; returns when the user has closed it.
+void ShowMessageBox(QWidget& window, const QString& title, const QString& text);
 
 // The same with the error icon, for a fault that ended a press.
-void ShowErrorBox(const QString& title, const QString& text);
+void ShowErrorBox(QWidget& window, const QString& title, const QString& text);
 
 }  // namespace vormalon

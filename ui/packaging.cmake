@@ -12,6 +12,9 @@ set(CPACK_STRIP_FILES ON)
 # plugin and the metric-compatible font are loaded at run time, so name them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# Without Qt's Wayland plugin a Wayland session runs the program through
+# XWayland, which still works.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
 
 # What a Debian package carries beside the program: its copyright, its change

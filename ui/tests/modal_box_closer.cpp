@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace vormalon::test {
 
@@ -31,7 +32,8 @@ bool IsCentredOnScreen(const QMessageBox& box) {
 
 }  // namespace
 
-ModalBoxCloser::ModalBoxCloser(Qt::Key key) : key_(key) {
+ModalBoxCloser::ModalBoxCloser(Qt::Key key, bool wait_until_exposed)
+    : key_(key), wait_until_exposed_(wait_until_exposed) {
   connect(&timer_, &QTimer::timeout, this, &ModalBoxCloser::CloseActiveBox);
   timer_.start(0);
 }
@@ -46,6 +48,7 @@ QStringList ModalBoxCloser::Texts() const {
 void ModalBoxCloser::CloseActiveBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || !box->isVisible()) return;
+  if (wait_until_exposed_ && !box->windowHandle()->isExposed()) return;
   if (box->property(kSeen).toBool()) {
     // The key did not close it; close it anyway so the test goes on.
     boxes_.back().closed_by_key = false;
@@ -56,6 +59,8 @@ void ModalBoxCloser::CloseActiveBox() {
   boxes_.append({box->icon(), box->windowTitle(), box->text(),
                  box->textFormat() == Qt::PlainText, HasOneOkButton(*box),
                  box->windowModality() == Qt::ApplicationModal, IsCentredOnScreen(*box),
+                 box->parentWidget(), box->windowHandle()->transientParent(),
+                 box->frameGeometry(), box->windowHandle()->frameMargins(),
                  box->font() == QFontDatabase::systemFont(QFontDatabase::GeneralFont), true});
   QTest::keyClick(box, key_);
 }

@@ -67,6 +67,7 @@ class WindowTest : public QObject {
 
  private slots:
   void window();
+  void placeInScreenPixels();
   void icon_data();
   void icon();
   void controls_data();
@@ -99,12 +100,10 @@ void WindowTest::window() {
   auto form = ShowWindow();
   QCOMPARE(form->objectName(), QStringLiteral("Form1"));
   QCOMPARE(form->windowTitle(), QStringLiteral("Vormalon v1.00"));
-  // This platform reports a frame, so the outer size is met. It nudges a
-  // window whose top is above the screen by its frame, so only x is exact.
+  // This platform reports a frame, so the outer size is met (its place is
+  // checked below).
   QVERIFY(!form->windowHandle()->frameMargins().isNull());
   QCOMPARE(form->frameGeometry().size(), QSize(537, 351));
-  QCOMPARE(form->frameGeometry().left(), 277);
-  QVERIFY(form->frameGeometry().top() < 0);
   QVERIFY(form->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
   // The line fields lay out in the application's face before they take the
   // form's: one face for both, or the start loads two.
@@ -115,6 +114,20 @@ void WindowTest::window() {
   form->resize(800, 500);
   QTRY_COMPARE(form->size(), QSize(800, 500));
   QCOMPARE(Button1(*form)->geometry(), button);
+}
+
+void WindowTest::placeInScreenPixels() {
+  auto form = ShowWindow();
+  // ctest runs this also at QT_SCALE_FACTOR=2, where Qt reaches only even
+  // device pixels: 277 becomes 276 there, not the 554 that Qt would make it.
+  const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+  const qreal ratio = form->screen()->devicePixelRatio();
+  QCOMPARE(ratio, scale.isEmpty() ? 1.0 : scale.toDouble());
+  const QPoint place = form->frameGeometry().topLeft() * ratio;
+  QCOMPARE(place.x(), ratio == 2.0 ? 276 : 277);
+  // This platform nudges a window whose top is above the screen by its
+  // frame, so only x is exact; the top stays above the screen.
+  QVERIFY2(place.y() >= -7 && place.y() < 0, qPrintable(QString::number(place.y())));
 }
 
 void WindowTest::icon_data() {
@@ -361,6 +374,8 @@ void WindowTest::press() {
     QVERIFY(box.one_ok_button);
     QVERIFY(box.application_modal);
     QVERIFY(box.centred_on_screen);
+    QCOMPARE(box.parent, form.get());
+    QCOMPARE(box.transient_parent, form->windowHandle());
     QVERIFY(box.desktop_font);
     QVERIFY(box.closed_by_key);
   }

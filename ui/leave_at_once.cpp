@@ -1,0 +1,15 @@
+#include "ui/leave_at_once.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vormalon {
+
+void LeaveAtOnceUnderWayland(int status) {
+  if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+}  // namespace vormalon
