@@ -1,0 +1,20 @@
+# Cross-building for 64-bit Windows with Debian's MinGW-w64, in its posix
+# threads flavour (std::thread and std::mutex need it). Used both for the
+# static Qt that scripts/windows-qt builds and for the program itself.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(mingw_triplet x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${mingw_triplet}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${mingw_triplet}-g++-posix)
+set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
+set(CMAKE_AR ${mingw_triplet}-gcc-ar-posix CACHE FILEPATH "")
+set(CMAKE_RANLIB ${mingw_triplet}-gcc-ranlib-posix CACHE FILEPATH "")
+
+# Libraries and headers for Windows only from the MinGW sysroot and the
+# prefixes given in CMAKE_PREFIX_PATH (the static Qt); programs from the host.
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
