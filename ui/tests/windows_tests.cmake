@@ -17,6 +17,9 @@ add_test(NAME window_dutch_locale_build
   COMMAND localedef --no-archive -i nl_NL -f UTF-8 ${dutch_locales}/nl_NL.UTF-8)
 set_tests_properties(window_dutch_locale_build PROPERTIES FIXTURES_SETUP dutch_locale)
 add_test(NAME window_dutch_locale COMMAND window_tests decimalMarkOfTheLocale press)
+# Wine keeps the user's locale in the prefix's registry, which a program
+# started in another locale rewrites: no other test may start meanwhile.
 set_tests_properties(window_dutch_locale PROPERTIES
   FIXTURES_REQUIRED dutch_locale
+  RUN_SERIAL TRUE
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOCPATH=${dutch_locales};LANG=nl_NL.UTF-8;LC_ALL=;VORMALON_TEST_DECIMAL_MARK=,;VORMALON_TEST_C_DECIMAL_MARK=.")
