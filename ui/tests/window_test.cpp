@@ -431,7 +431,12 @@ void WindowTest::decimalMarkOfTheLocale() {
   const QByteArray expected = qEnvironmentVariableIsSet("VORMALON_TEST_DECIMAL_MARK")
                                   ? qgetenv("VORMALON_TEST_DECIMAL_MARK")
                                   : QByteArray(".");
-  QCOMPARE(QByteArray(std::localeconv()->decimal_point), expected);
+  // Qt puts the C library into the environment's locale only on Unix; where
+  // it does not, ctest names the C library's mark on its own.
+  const QByteArray expected_c = qEnvironmentVariableIsSet("VORMALON_TEST_C_DECIMAL_MARK")
+                                    ? qgetenv("VORMALON_TEST_C_DECIMAL_MARK")
+                                    : expected;
+  QCOMPARE(QByteArray(std::localeconv()->decimal_point), expected_c);
   QCOMPARE(QLocale().decimalPoint(), QString::fromLatin1(expected));
 }
 
