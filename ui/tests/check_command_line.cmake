@@ -52,15 +52,28 @@ expect("--bogus status" "${status}" 2)
 expect("--bogus stdout" "${out}" "")
 expect("--bogus stderr" "${err}" "vormalon: onbekende optie '--bogus'; probeer 'vormalon --help'\n")
 
-# -platform must reach Qt: with it the window comes up and runs until it is
-# stopped; without it the program would abort at once for want of a display,
-# and were the option not let through, end with status 2.
-execute_process(COMMAND ${EMULATOR} "${PROGRAM}" -platform offscreen
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 3)
-expect("-platform offscreen: still running after 3 s" "${status}"
-       "Process terminated due to timeout")
+# -platform must reach Qt: Qt itself, not the program, names a platform that
+# does not exist.
+run(-platform no-such-platform)
+string(FIND "${err}" "Qt platform plugin \"no-such-platform\"" at)
+if(at EQUAL -1)
+  set(failures "${failures}\n-platform no-such-platform: Qt did not look for it: [${err}]")
+endif()
 string(FIND "${err}" "vormalon:" at)
-expect("-platform offscreen: no complaint of the program" "${at}" -1)
+expect("-platform no-such-platform: no complaint of the program" "${at}" -1)
+
+# With a platform that exists the window comes up and runs until it is
+# stopped; without the option the program would abort at once for want of a
+# display. The Windows program carries only its own platform, which needs
+# one.
+if(NOT EMULATOR)
+  execute_process(COMMAND "${PROGRAM}" -platform offscreen
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 3)
+  expect("-platform offscreen: still running after 3 s" "${status}"
+         "Process terminated due to timeout")
+  string(FIND "${err}" "vormalon:" at)
+  expect("-platform offscreen: no complaint of the program" "${at}" -1)
+endif()
 
 file(REMOVE_RECURSE "${WORK}")
 if(failures)
