@@ -187,18 +187,6 @@ inline NumberScan Scan(std::string_view text) {
 // number, and is cheaper read by the standard conversion alone.
 constexpr std::size_t kQuickTextLength = kLeadingDigits + 1;
 
-// Where the text stops fitting once the standard conversion has taken the
-// longest leading number and stopped at `stop`. It takes an exponent only
-// whole, so an "e" there opens one that breaks off.
-int StatusAfter(const char* first, const char* stop, const char* last) {
-  if (stop == last) return 0;
-  if (*stop == 'e' || *stop == 'E') {
-    ++stop;
-    if (stop != last && (*stop == '+' || *stop == '-')) ++stop;
-  }
-  return static_cast<int>(stop - first) + 1;
-}
-
 // After the blanks and the sign, std::from_chars takes the same number as the
 // scan whenever the mantissa starts with a digit, or with a point and a digit:
 // digits with at most one point, then an exponent if it is whole. It then
@@ -216,7 +204,12 @@ int StatusAfter(const char* first, const char* stop, const char* last) {
   if (digit_first) {
     double magnitude = 0;
     const auto [stop, error] = std::from_chars(p, last, magnitude);
-    if (error == std::errc{}) return {negative ? -magnitude : magnitude, StatusAfter(first, stop, last)};
+    // An "e" where it stopped opens an exponent that breaks off, or follows
+    // one it took ("1e5e5"): only the scan tells where the text stops fitting.
+    const bool at_e = stop != last && (*stop == 'e' || *stop == 'E');
+    if (error == std::errc{} && !at_e) {
+      return {negative ? -magnitude : magnitude, stop == last ? 0 : static_cast<int>(stop - first) + 1};
+    }
   }
   // Whatever from_chars would read otherwise ("inf", a second sign), and a
   // value out of range, whose overflow only the scan tells from an underflow.
