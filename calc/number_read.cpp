@@ -1,5 +1,7 @@
 // Reading a number text: its syntax in one pass, then its value. Both live
-// in this one file so that the scan inlines into ReadNumber.
+// in this one file so that the scan inlines into ReadNumber. A text too long
+// for the quick conversion is read by the standard conversion alone, which
+// then scans the syntax as well.
 #include <array>
 #include <bit>
 #include <charconv>
@@ -180,6 +182,41 @@ inline NumberScan Scan(std::string_view text) {
   return {status, begin, end_offset, negative, taken.digits, taken.leading, exponent};
 }
 
+// The longest text that the quick conversion can take whole: 19 digits and
+// a point. A longer one has more digits than it takes, or more than the
+// number, and is cheaper read by the standard conversion alone.
+constexpr std::size_t kQuickTextLength = kLeadingDigits + 1;
+
+// After the blanks and the sign, std::from_chars takes the same number as the
+// scan whenever the mantissa starts with a digit, or with a point and a digit:
+// digits with at most one point, then an exponent if it is whole. It then
+// reads the syntax and the value in one pass, where the scan and the
+// conversion would read every digit twice. Kept out of line: inlined into
+// ReadNumber, it cost every short text more registers to save (measured).
+[[gnu::noinline]] NumberRead ReadLong(std::string_view text) {
+  const char* const first = text.data();
+  const char* const last = first + text.size();
+  const char* p = first;
+  while (p != last && *p == ' ') ++p;
+  bool negative = false;
+  if (p != last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  const bool digit_first = p != last && (IsDigit(*p) || (*p == '.' && last - p > 1 && IsDigit(p[1])));
+  if (digit_first) {
+    double magnitude = 0;
+    const auto [stop, error] = std::from_chars(p, last, magnitude);
+    // An "e" where it stopped opens an exponent that breaks off, or follows
+    // one it took ("1e5e5"): only the scan tells where the text stops fitting.
+    const bool at_e = stop != last && (*stop == 'e' || *stop == 'E');
+    if (error == std::errc{} && !at_e) {
+      return {negative ? -magnitude : magnitude, stop == last ? 0 : static_cast<int>(stop - first) + 1};
+    }
+  }
+  // Whatever from_chars would read otherwise ("inf", a second sign), and a
+  // value out of range, whose overflow only the scan tells from an underflow.
+  const NumberScan scan = Scan(text);
+  return {NumberValue(text, scan), scan.status};
+}
+
 }  // namespace
 
 NumberScan ScanNumber(std::string_view text) { return Scan(text); }
@@ -193,6 +230,7 @@ double NumberValue(std::string_view text, const NumberScan& scan) {
 }
 
 NumberRead ReadNumber(std::string_view text) {
+  if (text.size() > kQuickTextLength) return ReadLong(text);
   const NumberScan scan = Scan(text);
   return {NumberValue(text, scan), scan.status};
 }
