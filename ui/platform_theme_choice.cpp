@@ -39,7 +39,8 @@ bool UserNamedTheme(int argc, char** argv) {
 
 // The desktops for which Qt would pick its GTK 3 theme.
 bool OnGtkDesktop() {
-  static const QByteArrayList gtk_desktops = {"GNOME", "X-CINNAMON", "UNITY", "MATE", "XFCE", "LXDE"};
+  static const QByteArrayList gtk_desktops = {"GNOME", "X-CINNAMON", "UNITY",
+                                              "MATE",  "XFCE",       "LXDE"};
   const QByteArrayList desktops = qgetenv("XDG_CURRENT_DESKTOP").toUpper().split(':');
   for (const QByteArray& desktop : desktops) {
     if (gtk_desktops.contains(desktop)) return true;

@@ -68,7 +68,8 @@ std::unique_ptr<Reply, decltype(&std::free)> Owned(Reply* reply) {
 }
 
 xcb_atom_t ExistingAtom(xcb_connection_t* connection, const std::string& name) {
-  const auto cookie = xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.data());
+  const auto cookie =
+      xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.data());
   const auto reply = Owned(xcb_intern_atom_reply(connection, cookie, nullptr));
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -87,12 +88,14 @@ std::string StringProperty(xcb_connection_t* connection, xcb_window_t window, xc
 std::string AutolaunchedBus(xcb_connection_t* connection) {
   const std::string user = UserName(), machine = MachineId();
   if (user.empty() || machine.empty()) return {};
-  const xcb_atom_t selection = ExistingAtom(connection, "_DBUS_SESSION_BUS_SELECTION_" + user + "_" + machine);
+  const xcb_atom_t selection =
+      ExistingAtom(connection, "_DBUS_SESSION_BUS_SELECTION_" + user + "_" + machine);
   if (selection == XCB_ATOM_NONE) return {};
-  const auto reply =
-      Owned(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
-  if (!reply) return {};
-  return StringProperty(connection, reply->owner, ExistingAtom(connection, "_DBUS_SESSION_BUS_ADDRESS"));
+  const auto owner = Owned(xcb_get_selection_owner_reply(
+      connection, xcb_get_selection_owner(connection, selection), nullptr));
+  if (!owner) return {};
+  return StringProperty(connection, owner->owner,
+                        ExistingAtom(connection, "_DBUS_SESSION_BUS_ADDRESS"));
 }
 
 std::string ScreenReaderBus(xcb_connection_t* connection, int screen_number) {
@@ -113,7 +116,8 @@ void LookOnDisplay() {
   }
   // Qt reads the root window's address only over a session bus; without
   // one it takes the screen reader's bus from the environment.
-  if (const std::string bus = ScreenReaderBus(connection.get(), screen); !bus.empty() && !IsSet("AT_SPI_BUS_ADDRESS"))
+  if (IsSet("AT_SPI_BUS_ADDRESS")) return;
+  if (const std::string bus = ScreenReaderBus(connection.get(), screen); !bus.empty())
     setenv("AT_SPI_BUS_ADDRESS", bus.c_str(), 1);
 }
 
