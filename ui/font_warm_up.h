@@ -1,13 +1,18 @@
 #pragma once
 
-#include <thread>
+#include <memory>
 
 namespace vormalon {
 
-// Starts loading the system's font configuration on a thread of its own, so
-// that it is ready by the time the first text is laid out; the caller joins
-// the thread. Where fonts are not configured that way, the thread returned
-// is empty (not joinable).
-std::thread StartFontWarmUp();
+// Loads the system's font configuration on a thread of its own, so that it
+// is ready by the time the first text is laid out. The thread is joined when
+// this is destroyed.
+class FontWarmUp {
+ public:
+  // Empty where fonts are not configured that way.
+  static std::unique_ptr<FontWarmUp> Start();
+
+  virtual ~FontWarmUp() = default;
+};
 
 }  // namespace vormalon

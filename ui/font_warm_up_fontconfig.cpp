@@ -5,6 +5,7 @@
 // finds it loaded; fontconfig initialises its configuration with one atomic
 // exchange, so a late thread costs time but cannot do harm.
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
 #include <sched.h>
 
 #include "ui/font_warm_up.h"
@@ -13,24 +14,48 @@ namespace vormalon {
 
 namespace {
 
-// A new thread starts on its parent's processor; some kernels leave it there
-// until the parent sleeps, and then both take turns on one processor. Every
-// processor allowed but that one keeps the thread free to go anywhere else.
-void LeaveProcessor(int processor) {
-  cpu_set_t allowed;
-  if (processor < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
-  CPU_CLR(processor, &allowed);
-  if (CPU_COUNT(&allowed) > 0) sched_setaffinity(0, sizeof allowed, &allowed);
+void* LoadFontConfiguration(void*) {
+  FcInit();
+  return nullptr;
 }
+
+// A new thread starts on its creator's processor, and some kernels leave it
+// waiting there until the creator sleeps, by which time Qt needs the fonts.
+// Any processor allowed but the creator's own lets it run at once, and
+// anywhere else; with one processor, it shares that one.
+bool AvoidThisProcessor(pthread_attr_t& attributes) {
+  cpu_set_t allowed;
+  const int here = sched_getcpu();
+  if (here < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
+  CPU_CLR(here, &allowed);
+  return CPU_COUNT(&allowed) > 0 &&
+         pthread_attr_setaffinity_np(&attributes, sizeof allowed, &allowed) == 0;
+}
+
+class FontconfigWarmUp final : public FontWarmUp {
+ public:
+  FontconfigWarmUp() {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    AvoidThisProcessor(attributes);
+    started_ = pthread_create(&thread_, &attributes, LoadFontConfiguration, nullptr) == 0;
+    pthread_attr_destroy(&attributes);
+  }
+
+  ~FontconfigWarmUp() override {
+    if (started_) pthread_join(thread_, nullptr);
+  }
+
+  FontconfigWarmUp(const FontconfigWarmUp&) = delete;
+  FontconfigWarmUp& operator=(const FontconfigWarmUp&) = delete;
+
+ private:
+  pthread_t thread_{};
+  bool started_ = false;
+};
 
 }  // namespace
 
-std::thread StartFontWarmUp() {
-  const int parent_processor = sched_getcpu();
-  return std::thread([parent_processor] {
-    LeaveProcessor(parent_processor);
-    FcInit();
-  });
-}
+std::unique_ptr<FontWarmUp> FontWarmUp::Start() { return std::make_unique<FontconfigWarmUp>(); }
 
 }  // namespace vormalon

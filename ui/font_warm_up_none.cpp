@@ -3,6 +3,6 @@
 
 namespace vormalon {
 
-std::thread StartFontWarmUp() { return {}; }
+std::unique_ptr<FontWarmUp> FontWarmUp::Start() { return nullptr; }
 
 }  // namespace vormalon

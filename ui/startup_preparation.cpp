@@ -1,6 +1,5 @@
 #include "ui/startup_preparation.h"
 
-#include "ui/font_warm_up.h"
 #include "ui/platform_theme_choice.h"
 #include "ui/session_bus.h"
 
@@ -11,11 +10,7 @@ StartupPreparation::StartupPreparation(int argc, char** argv) {
   FindSessionBus();
   // Last, so that the thread starts as close as possible to the moment Qt
   // starts to wait for the display.
-  font_warm_up_ = StartFontWarmUp();
-}
-
-StartupPreparation::~StartupPreparation() {
-  if (font_warm_up_.joinable()) font_warm_up_.join();
+  font_warm_up_ = FontWarmUp::Start();
 }
 
 }  // namespace vormalon

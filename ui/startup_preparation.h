@@ -1,23 +1,21 @@
 #pragma once
 
-#include <thread>
+#include <memory>
+
+#include "ui/font_warm_up.h"
 
 namespace vormalon {
 
 // What the program arranges before its application object exists: the
 // platform theme it asks Qt for, the session bus it may use, and the font
 // configuration, loaded on a second thread while Qt connects to the display.
-// Lives as long as main, which it must outlive the font thread of.
+// Lives as long as main, so that the font thread ends before the program.
 class StartupPreparation {
  public:
   StartupPreparation(int argc, char** argv);
-  ~StartupPreparation();
-
-  StartupPreparation(const StartupPreparation&) = delete;
-  StartupPreparation& operator=(const StartupPreparation&) = delete;
 
  private:
-  std::thread font_warm_up_;
+  std::unique_ptr<FontWarmUp> font_warm_up_;
 };
 
 }  // namespace vormalon
