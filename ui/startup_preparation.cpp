@@ -5,12 +5,12 @@
 
 namespace vormalon {
 
-StartupPreparation::StartupPreparation(int argc, char** argv)
-    // First, so that the fonts load while everything after it runs, the
-    // look for a bus on the display included.
-    : font_warm_up_(FontWarmUp::Start()) {
+StartupPreparation::StartupPreparation(int argc, char** argv) {
   ChoosePlatformTheme(argc, argv);
   FindSessionBus();
+  // Last, so that the thread starts as close as possible to the moment Qt
+  // starts to wait for the display.
+  font_warm_up_ = FontWarmUp::Start();
 }
 
 }  // namespace vormalon
