@@ -6,6 +6,7 @@
 #include "ui/calculator_window.h"
 #include "ui/command_line.h"
 #include "ui/leave_at_once.h"
+#include "ui/startup_preparation.h"
 
 int main(int argc, char* argv[]) {
   // Before the application object, which would connect to the display.
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
       vormalon::AnswerCommandLine({argv, static_cast<std::size_t>(argc)});
   if (answered) return *answered;
 
+  const vormalon::StartupPreparation startup(argc, argv);
   vormalon::Application application(argc, argv);
   vormalon::TForm1 form1(application);
   form1.show();

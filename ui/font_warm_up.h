@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace vormalon {
+
+// Loads the system's font configuration on a thread of its own, so that it
+// is ready by the time the first text is laid out. The thread is joined when
+// this is destroyed.
+class FontWarmUp {
+ public:
+  // Empty where fonts are not configured that way.
+  static std::unique_ptr<FontWarmUp> Start();
+
+  virtual ~FontWarmUp() = default;
+};
+
+}  // namespace vormalon

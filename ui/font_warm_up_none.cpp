@@ -1,0 +1,8 @@
+// Platforms whose fonts come from the system itself: nothing to load early.
+#include "ui/font_warm_up.h"
+
+namespace vormalon {
+
+std::unique_ptr<FontWarmUp> FontWarmUp::Start() { return nullptr; }
+
+}  // namespace vormalon

@@ -1,0 +1,67 @@
+// Qt looks for a platform theme plugin under every name in turn: the one the
+// user named, then those of the desktop, which on a GTK desktop are "gtk3",
+// "gnome", "generic". Only the first has a plugin, and it loads GTK 3 and
+// through it the graphics stack: three times a bare window's start-up and
+// memory. Qt 6.4's GTK 3 theme gives this window nothing its GNOME theme does
+// not: no colours (both use Qt's own palette), the same icon theme (Adwaita)
+// and so the same icons in the boxes. It does give the desktop's font to the
+// boxes, which then speak in Qt's default face instead. Input methods and
+// the screen reader do not depend on the theme at all.
+//
+// Naming "gnome" alone is not enough, as Qt then goes on to the desktop's
+// names and still finds the plugin. While the application object picks its
+// theme, it is told to ignore the desktop's settings, so that the list ends
+// after "gnome" and "generic", for neither of which a plugin exists; Qt then
+// builds its GNOME theme itself. Both are put back right after.
+#include "ui/platform_theme_choice.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QtGlobal>
+#include <cstring>
+
+namespace vormalon {
+
+namespace {
+
+constexpr char kThemeVariable[] = "QT_QPA_PLATFORMTHEME";
+
+bool UserNamedTheme(int argc, char** argv) {
+  if (!qEnvironmentVariableIsEmpty(kThemeVariable)) return true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-platformtheme") == 0 || std::strcmp(argv[i], "--platformtheme") == 0)
+      return true;
+  }
+  return false;
+}
+
+// The desktops for which Qt would pick its GTK 3 theme.
+bool OnGtkDesktop() {
+  static const QByteArrayList gtk_desktops = {"GNOME", "X-CINNAMON", "UNITY",
+                                              "MATE",  "XFCE",       "LXDE"};
+  const QByteArrayList desktops = qgetenv("XDG_CURRENT_DESKTOP").toUpper().split(':');
+  for (const QByteArray& desktop : desktops) {
+    if (gtk_desktops.contains(desktop)) return true;
+  }
+  return false;
+}
+
+// Runs inside the application object's construction, once its platform
+// theme exists and before anything reads the desktop's settings.
+void RestoreDesktopSettings() {
+  qunsetenv(kThemeVariable);
+  QGuiApplication::setDesktopSettingsAware(true);
+}
+
+}  // namespace
+
+void ChoosePlatformTheme(int argc, char** argv) {
+  if (UserNamedTheme(argc, argv) || !OnGtkDesktop()) return;
+  qputenv(kThemeVariable, "gnome");
+  QGuiApplication::setDesktopSettingsAware(false);
+  qAddPreRoutine(RestoreDesktopSettings);
+}
+
+}  // namespace vormalon

@@ -1,0 +1,16 @@
+#include "ui/startup_preparation.h"
+
+#include "ui/platform_theme_choice.h"
+#include "ui/session_bus.h"
+
+namespace vormalon {
+
+StartupPreparation::StartupPreparation(int argc, char** argv) {
+  ChoosePlatformTheme(argc, argv);
+  FindSessionBus();
+  // Last, so that the thread starts as close as possible to the moment Qt
+  // starts to wait for the display.
+  font_warm_up_ = FontWarmUp::Start();
+}
+
+}  // namespace vormalon

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/font_warm_up.h"
+
+namespace vormalon {
+
+// What the program arranges before its application object exists: the
+// platform theme it asks Qt for, the session bus it may use, and the font
+// configuration, loaded on a second thread while Qt connects to the display.
+// Lives as long as main, so that the font thread ends before the program.
+class StartupPreparation {
+ public:
+  StartupPreparation(int argc, char** argv);
+
+ private:
+  std::unique_ptr<FontWarmUp> font_warm_up_;
+};
+
+}  // namespace vormalon
