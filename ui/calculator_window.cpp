@@ -32,7 +32,6 @@ TForm1::TForm1(Application& application, QWidget* parent)
   ui_->setupUi(this);
   edits_ = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5,
             ui_->Edit6, ui_->Edit7, ui_->Edit8, ui_->Edit9};
-  FitLabelsToCaptions();
   new EnterPressesButton(*ui_->Button1);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   // Qt would scale the place with the screen, and at 200 % a window
@@ -73,6 +72,10 @@ void TForm1::showEvent(QShowEvent* event) {
   if (shown_before_) return;
   shown_before_ = true;
   FitOuterSizeToFrame();
+  // Measuring the captions is most of the form's own font work; it waits
+  // until the window has been handed to the display, and is done before
+  // the window's first paint, which comes from the event loop too.
+  QMetaObject::invokeMethod(this, &TForm1::FitLabelsToCaptions, Qt::QueuedConnection);
 }
 
 QLineEdit& TForm1::Edit(Field field) const {
