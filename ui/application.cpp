@@ -1,9 +1,10 @@
 #include "ui/application.h"
 
 #include <QFont>
-#include <QStringList>
+#include <QFontDatabase>
 
 #include "ui/application_title.h"
+#include "ui/form_face.h"
 #include "ui/message_boxes.h"
 #include "ui/program_icon.h"
 
@@ -11,20 +12,12 @@ namespace vormalon {
 
 namespace {
 
-// The form names "MS Sans Serif". Where it is missing, these faces have
-// nearly its widths, so every caption still fits its place; the platform's
-// sans serif is the last resort, and is usually wider.
-void SubstituteFormFont() {
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                              QStringLiteral("Liberation Sans")});
-}
-
-// The form's face, application-wide. A line field lays out its empty text
-// in the application's face before it takes the form's, so any other face
-// here would be loaded at start for nothing.
+// The form's face, application-wide; the form itself names only its size.
+// A line field lays out its empty text in the application's face before it
+// takes the form's, so any other face here would be loaded at start for
+// nothing.
 void UseFormFont() {
-  QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  QApplication::setFont(QFont(FormFace(QFontDatabase::families()), 8));
 }
 
 }  // namespace
@@ -36,7 +29,6 @@ Application::Application(int& argc, char** argv)
   // the launcher and icon of the window; X11 matches on WM_CLASS instead,
   // which Qt takes from the program file's name.
   setDesktopFileName(QStringLiteral("nl.vormalon.Vormalon"));
-  SubstituteFormFont();
   UseFormFont();
   setWindowIcon(ProgramIcon());
 }

@@ -1,5 +1,7 @@
 // The calculator window as the program shows it, driven headless.
 #include <QAccessible>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +17,7 @@
 
 #include "ui/application.h"
 #include "ui/calculator_window.h"
+#include "ui/form_face.h"
 #include "ui/tests/modal_box_closer.h"
 
 namespace vormalon::test {
@@ -187,7 +190,12 @@ void WindowTest::controls() {
   auto form = ShowWindow();
   auto* control = Find<QWidget>(*form, name);
   QCOMPARE(control->parentWidget(), form.get());
-  QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+  // The face chosen is the face drawn: every machine the tests run on has
+  // one of the form's faces, so none is replaced by the platform's own.
+  const QString face = FormFace(QFontDatabase::families());
+  QCOMPARE(control->font().family(), face);
+  QCOMPARE(QFontInfo(control->font()).family(), face);
+  QCOMPARE(control->font().pointSize(), 8);
 
   if (auto* label = qobject_cast<QLabel*>(control)) {
     QCOMPARE(label->pos(), geometry.topLeft());
