@@ -9,6 +9,14 @@ namespace {
 constexpr std::array kFacesInTurn = {u"MS Sans Serif", u"Microsoft Sans Serif", u"Arial",
                                      u"Liberation Sans"};
 
+// Qt lists a family that more than one foundry makes once per foundry, as
+// "Family [Foundry]", and never by its name alone.
+bool IsFamily(const QString& installed, const QString& name) {
+  if (!installed.startsWith(name, Qt::CaseInsensitive)) return false;
+  const QStringView rest = QStringView(installed).sliced(name.size());
+  return rest.isEmpty() || (rest.startsWith(u" [") && rest.endsWith(u']'));
+}
+
 }  // namespace
 
 // Chosen here rather than through Qt's font substitutions: Qt asks the
@@ -18,7 +26,9 @@ constexpr std::array kFacesInTurn = {u"MS Sans Serif", u"Microsoft Sans Serif", 
 QString FormFace(const QStringList& installedFamilies) {
   for (const char16_t* face : kFacesInTurn) {
     const QString name = QString::fromUtf16(face);
-    if (installedFamilies.contains(name, Qt::CaseInsensitive)) return name;
+    for (const QString& installed : installedFamilies) {
+      if (IsFamily(installed, name)) return name;
+    }
   }
   return QString::fromUtf16(kFacesInTurn.front());
 }

@@ -26,7 +26,9 @@ void FormFaceTest::face_data() {
                                     << "Liberation Sans";
   // Font families are matched as Qt matches them, whatever their case.
   QTest::newRow("case of the installed name") << QStringList{"liberation sans"} << "Liberation Sans";
-  QTest::newRow("a name that only starts alike") << QStringList{"Arial Black", "Liberation Sans Narrow"}
+  QTest::newRow("a family from two foundries")
+      << QStringList{"Liberation Sans [1ASC]", "Liberation Sans [Other]"} << "Liberation Sans";
+  QTest::newRow("a name that only starts alike") << QStringList{"Arial Black", "Liberation Sans Narrow", "Arial[x]"}
                                                  << "MS Sans Serif";
   QTest::newRow("none installed: Qt's replacement") << QStringList{"DejaVu Sans"} << "MS Sans Serif";
   QTest::newRow("no fonts at all") << QStringList{} << "MS Sans Serif";
