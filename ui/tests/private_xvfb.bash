@@ -1,4 +1,5 @@
-# Sourced by the tests that need an X server of their own.
+# Sourced by the tests that need an X server of their own, and by the
+# start-up benchmark.
 #
 # start_private_xvfb WORK [XVFB_OPTION...]
 #   Starts Xvfb on a display number it picks itself, so that tests running
