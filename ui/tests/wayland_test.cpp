@@ -12,7 +12,7 @@
 
 #include "ui/application.h"
 #include "ui/calculator_window.h"
-#include "ui/leave_at_once.h"
+#include "app/leave_at_once.h"
 #include "ui/tests/modal_box_closer.h"
 
 namespace vormalon::test {
