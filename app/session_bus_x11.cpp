@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/session_bus.h"
+#include "app/session_bus.h"
 
 namespace vormalon {
 

@@ -2,11 +2,11 @@
 #include <cstddef>
 #include <optional>
 
+#include "app/command_line.h"
+#include "app/leave_at_once.h"
+#include "app/startup_preparation.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
-#include "ui/command_line.h"
-#include "ui/leave_at_once.h"
-#include "ui/startup_preparation.h"
 
 int main(int argc, char* argv[]) {
   // Before the application object, which would connect to the display.

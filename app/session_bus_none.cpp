@@ -1,5 +1,5 @@
 // Platforms whose D-Bus library, if any, starts no bus of its own.
-#include "ui/session_bus.h"
+#include "app/session_bus.h"
 
 namespace vormalon {
 

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/leave_at_once.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
-#include "ui/leave_at_once.h"
 #include "ui/tests/modal_box_closer.h"
 
 namespace vormalon::test {

@@ -1,5 +1,5 @@
 // Platforms whose fonts come from the system itself: nothing to load early.
-#include "ui/font_warm_up.h"
+#include "app/font_warm_up.h"
 
 namespace vormalon {
 

@@ -1,6 +1,6 @@
 # Cross-building for 64-bit Windows with Debian's MinGW-w64, in its posix
 # threads flavour (std::thread and std::mutex need it). Used both for the
-# static Qt that scripts/windows-qt builds and for the program itself.
+# static Qt that windows-qt builds and for the program itself.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/font_warm_up.h"
+#include "app/font_warm_up.h"
 
 namespace vormalon {
 

@@ -1,4 +1,4 @@
-#include "ui/leave_at_once.h"
+#include "app/leave_at_once.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "ui/session_bus.h"
+#include "app/session_bus.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ui/startup_preparation.h"
+#include "app/startup_preparation.h"
 
-#include "ui/platform_theme_choice.h"
-#include "ui/session_bus.h"
+#include "app/platform_theme_choice.h"
+#include "app/session_bus.h"
 
 namespace vormalon {
 

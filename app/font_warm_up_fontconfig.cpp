@@ -8,7 +8,7 @@
 #include <pthread.h>
 #include <sched.h>
 
-#include "ui/font_warm_up.h"
+#include "app/font_warm_up.h"
 
 namespace vormalon {
 

@@ -13,7 +13,7 @@
 // theme, it is told to ignore the desktop's settings, so that the list ends
 // after "gnome" and "generic", for neither of which a plugin exists; Qt then
 // builds its GNOME theme itself. Both are put back right after.
-#include "ui/platform_theme_choice.h"
+#include "app/platform_theme_choice.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
