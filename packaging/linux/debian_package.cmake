@@ -8,6 +8,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Tells how many millilitres of HCl stock, H2O2 stock and water to pour\n together for an etching bath of a wanted volume and strength.")
 set(CPACK_STRIP_FILES ON)
+# The folders in the package are 755 whatever the umask of whoever builds it.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The libraries the program links come from dpkg-shlibdeps, and with Qt's
 # GUI library comes its X11 platform plugin; the metric-compatible font is
 # loaded at run time, so name it.
