@@ -1,7 +1,6 @@
 #include "ui/application.h"
 
 #include <QFont>
-#include <QFontDatabase>
 
 #include "ui/application_title.h"
 #include "ui/form_face.h"
@@ -17,7 +16,7 @@ namespace {
 // takes the form's, so any other face here would be loaded at start for
 // nothing.
 void UseFormFont() {
-  QApplication::setFont(QFont(FormFace(QFontDatabase::families()), 8));
+  QApplication::setFont(QFont(FormFace(), 8));
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ void WindowTest::controls() {
   QCOMPARE(control->parentWidget(), form.get());
   // The face chosen is the face drawn: every machine the tests run on has
   // one of the form's faces, so none is replaced by the platform's own.
-  const QString face = FormFace(QFontDatabase::families());
+  const QString face = FormFace();
   QCOMPARE(control->font().family(), face);
   QCOMPARE(QFontInfo(control->font()).family(), face);
   QCOMPARE(control->font().pointSize(), 8);
