@@ -30,6 +30,11 @@ Application::Application(int& argc, char** argv)
   setDesktopFileName(QStringLiteral("nl.vormalon.Vormalon"));
   UseFormFont();
   setWindowIcon(ProgramIcon());
+  // Qt's own texts, such as the fields' menu, in the program's one
+  // language whatever the user's locale: Qt's Dutch translation, built in.
+  if (qt_texts_.load(QStringLiteral(":/vormalon/translations/qtbase_nl.qm"))) {
+    installTranslator(&qt_texts_);
+  }
 }
 
 void Application::ShowException(QWidget& window, const std::exception& fault) const {
