@@ -9,7 +9,7 @@ namespace vormalon {
 // this is destroyed.
 class FontWarmUp {
  public:
-  // Empty where fonts are not configured that way.
+  // Used on Linux, where fontconfig configures the fonts.
   static std::unique_ptr<FontWarmUp> Start();
 
   virtual ~FontWarmUp() = default;

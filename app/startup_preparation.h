@@ -6,10 +6,11 @@
 
 namespace vormalon {
 
-// What the program arranges before its application object exists: the
-// platform theme it asks Qt for, the session bus it may use, and the font
-// configuration, loaded on a second thread while Qt connects to the display.
-// Lives as long as main, so that the font thread ends before the program.
+// What the program arranges before its application object exists, on Linux:
+// the platform theme it asks Qt for, the session bus it may use, and the font
+// configuration, loaded on a second thread while Qt connects to the display;
+// on Windows nothing. Lives as long as main, so that the font thread ends
+// before the program.
 class StartupPreparation {
  public:
   StartupPreparation(int argc, char** argv);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "app/leave_at_once.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
+#include "ui/tests/field_menu.h"
 #include "ui/tests/modal_box_closer.h"
 
 namespace vormalon::test {
@@ -53,6 +56,9 @@ class WaylandTest : public QObject {
  private slots:
   void onWayland();
   void pressesAndCloses();
+  // Run on its own: its menu, with no input serial for a popup, becomes a
+  // window of its own, which the checks of the run above would count.
+  void fieldMenuInDutch();
 
  private:
   Application& application_;
@@ -104,6 +110,20 @@ void WaylandTest::pressesAndCloses() {
   connect(&guard, &QTimer::timeout, &application_, [this] { application_.exit(1); });
   guard.start(30'000);
   QCOMPARE(application_.exec(), 0);
+}
+
+void WaylandTest::fieldMenuInDutch() {
+  TForm1 form(application_);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  Type(form, 1, "30");
+  const QPointer<QMenu> menu = RightClickMenu(*Edit(form, 1));
+  QVERIFY(menu != nullptr);
+  QCOMPARE(Captions(*menu), kDutchFieldMenu);
+  // Its Dutch mnemonic: "o" undoes what was typed.
+  QTest::keyClick(menu, Qt::Key_O);
+  QTRY_VERIFY(menu == nullptr || !menu->isVisible());
+  QCOMPARE(Edit(form, 1)->text(), QString());
 }
 
 }  // namespace vormalon::test

@@ -1,7 +1,6 @@
 #include "ui/application.h"
 
 #include <QFont>
-#include <QFontDatabase>
 
 #include "ui/application_title.h"
 #include "ui/form_face.h"
@@ -17,7 +16,7 @@ namespace {
 // takes the form's, so any other face here would be loaded at start for
 // nothing.
 void UseFormFont() {
-  QApplication::setFont(QFont(FormFace(QFontDatabase::families()), 8));
+  QApplication::setFont(QFont(FormFace(), 8));
 }
 
 }  // namespace
@@ -31,6 +30,11 @@ Application::Application(int& argc, char** argv)
   setDesktopFileName(QStringLiteral("nl.vormalon.Vormalon"));
   UseFormFont();
   setWindowIcon(ProgramIcon());
+  // Qt's own texts, such as the fields' menu, in the program's one
+  // language whatever the user's locale: Qt's Dutch translation, built in.
+  if (qt_texts_.load(QStringLiteral(":/vormalon/translations/qtbase_nl.qm"))) {
+    installTranslator(&qt_texts_);
+  }
 }
 
 void Application::ShowException(QWidget& window, const std::exception& fault) const {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <exception>
 
 class QWidget;
@@ -9,7 +10,8 @@ class QWidget;
 namespace vormalon {
 
 // The application object: derives the title of the boxes from the program
-// file, sets the program's icon and fonts, and owns how faults are shown.
+// file, sets the program's icon, fonts and language, and owns how faults are
+// shown.
 class Application : public QApplication {
   Q_OBJECT
 
@@ -26,6 +28,7 @@ class Application : public QApplication {
 
  private:
   QString title_;
+  QTranslator qt_texts_;
 };
 
 }  // namespace vormalon

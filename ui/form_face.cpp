@@ -1,5 +1,6 @@
 #include "ui/form_face.h"
 
+#include <QFontDatabase>
 #include <array>
 
 namespace vormalon {
@@ -23,14 +24,21 @@ bool IsFamily(const QString& installed, const QString& name) {
 // system for fallback faces of a requested face that is missing before it
 // tries the substitutes, a search of every installed font that changes
 // nothing drawn.
-QString FormFace(const QStringList& installedFamilies) {
+QString FormFace(const QStringList& installedFamilies,
+                 const std::function<bool(const QString& installed)>& scalesSmoothly) {
   for (const char16_t* face : kFacesInTurn) {
     const QString name = QString::fromUtf16(face);
     for (const QString& installed : installedFamilies) {
-      if (IsFamily(installed, name)) return name;
+      if (IsFamily(installed, name) && scalesSmoothly(installed)) return name;
     }
   }
   return QString::fromUtf16(kFacesInTurn.front());
+}
+
+QString FormFace() {
+  return FormFace(QFontDatabase::families(), [](const QString& installed) {
+    return QFontDatabase::isSmoothlyScalable(installed);
+  });
 }
 
 }  // namespace vormalon

@@ -3,16 +3,37 @@
 # which makes it before the tests start in parallel.
 #
 # VORMALON_WINEPREFIX chooses the prefix; by default it lies in the cache.
+# VORMALON_WINE_FONTS=host leaves Wine's own fonts out of it (see below).
 
 export WINEPREFIX=${VORMALON_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/vormalon/wine-prefix}
 # Quiet, with no desktop integration and no offer to install Mono or Gecko.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
 
-# Written once the prefix is complete. Wine's own files are no sign of that:
-# its server writes the registry out only when it saves, some time later or
-# when it ends.
+# Written once the prefix is complete, naming its fonts. Wine's own files are
+# no sign of that: its server writes the registry out only when it saves,
+# some time later or when it ends.
 wine_prefix_marker=$WINEPREFIX/.vormalon-prefix-ready
+wine_prefix_fonts=${VORMALON_WINE_FONTS:-windows}
+wine_fonts=/usr/share/wine/fonts
+
+# Every Windows machine has its fonts in the Windows folder; Debian's Wine
+# ships stand-ins for them (Tahoma, the bitmap "MS Sans Serif" and others),
+# but looks for fonts only in the host's font folders, so a new prefix lists
+# none of them and Qt would fall back to faces no Windows user sees. Put into
+# the prefix's font folder, they are loaded as on Windows. With "host", the
+# prefix keeps what a Wine user without them has.
+put_wine_fonts() {
+  local folder=$WINEPREFIX/drive_c/windows/Fonts font
+  mkdir -p "$folder"
+  for font in "$wine_fonts"/*; do
+    if [[ $wine_prefix_fonts == windows ]]; then
+      cp -p "$font" "$folder/"
+    else
+      rm -f "$folder/${font##*/}"
+    fi
+  done
+}
 
 # Makes the prefix unless it is ready; several callers may ask at once, one
 # makes it and the others wait. wineboot returns while Wine's services
@@ -24,15 +45,17 @@ wine_prefix_marker=$WINEPREFIX/.vormalon-prefix-ready
 # Call it before a persistent server is started for the prefix, which would
 # never end.
 make_wine_prefix() {
-  [[ -f $wine_prefix_marker ]] && return 0
+  [[ $(cat "$wine_prefix_marker" 2>/dev/null) == "fonts: $wine_prefix_fonts" ]] && return 0
+  [[ $wine_prefix_fonts == host || -d $wine_fonts ]] ||
+    { echo "Wine's fonts are missing ($wine_fonts): scripts/setup windows" >&2; return 1; }
   mkdir -p "$(dirname "$WINEPREFIX")"
   local log status=0
   log=$(mktemp)
   {
     flock 9
-    if [[ ! -f $wine_prefix_marker ]]; then
-      { wineboot --init && wineserver --wait; } 9>&- >"$log" 2>&1 || status=$?
-      [[ $status -ne 0 ]] || touch "$wine_prefix_marker"
+    if [[ $(cat "$wine_prefix_marker" 2>/dev/null) != "fonts: $wine_prefix_fonts" ]]; then
+      { wineboot --init && wineserver --wait && put_wine_fonts; } 9>&- >"$log" 2>&1 || status=$?
+      [[ $status -ne 0 ]] || echo "fonts: $wine_prefix_fonts" >"$wine_prefix_marker"
     fi
   } 9>"$WINEPREFIX.lock"
   if [[ $status -ne 0 ]]; then

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -61,7 +62,8 @@ void ModalBoxCloser::CloseActiveBox() {
                  box->windowModality() == Qt::ApplicationModal, IsCentredOnScreen(*box),
                  box->parentWidget(), box->windowHandle()->transientParent(),
                  box->frameGeometry(), box->windowHandle()->frameMargins(),
-                 box->font() == QFontDatabase::systemFont(QFontDatabase::GeneralFont), true});
+                 box->font() == QFontDatabase::systemFont(QFontDatabase::GeneralFont),
+                 QFontInfo(box->font()).family(), true});
   QTest::keyClick(box, key_);
 }
 

@@ -27,6 +27,7 @@ struct SeenBox {
   QRect frame;                // its outer place and size
   QMargins frame_margins;     // the frame around it, where Qt knows it
   bool desktop_font;          // the desktop's face, not the form's
+  QString drawn_face;         // the face Qt draws its text in
   bool closed_by_key;         // the key given to the closer closed it
 };
 

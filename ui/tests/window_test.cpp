@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "ui/application.h"
 #include "ui/calculator_window.h"
 #include "ui/form_face.h"
+#include "ui/tests/field_menu.h"
 #include "ui/tests/modal_box_closer.h"
 
 namespace vormalon::test {
@@ -75,6 +78,7 @@ class WindowTest : public QObject {
   void icon();
   void controls_data();
   void controls();
+  void formFaceAtItsSize();
   void captionsFitTheWindow();
   void fieldsAreNamedByTheirCaptions_data();
   void fieldsAreNamedByTheirCaptions();
@@ -86,12 +90,17 @@ class WindowTest : public QObject {
   void pressAfterFaultCalculatesAfresh();
   void closingEndsTheProgram_data();
   void closingEndsTheProgram();
+  void fieldMenuInDutch();
+  void boxesInTheDesktopsFace();
   void decimalMarkOfTheLocale();
 
  private:
   std::unique_ptr<TForm1> ShowWindow() {
     auto form = std::make_unique<TForm1>(application_);
     form->show();
+    // Where no window manager runs (Xvfb, Wine's own X windows), nothing
+    // else activates it.
+    form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get())) qFatal("the window never became active");
     return form;
   }
@@ -192,7 +201,7 @@ void WindowTest::controls() {
   QCOMPARE(control->parentWidget(), form.get());
   // The face chosen is the face drawn: every machine the tests run on has
   // one of the form's faces, so none is replaced by the platform's own.
-  const QString face = FormFace(QFontDatabase::families());
+  const QString face = FormFace();
   QCOMPARE(control->font().family(), face);
   QCOMPARE(QFontInfo(control->font()).family(), face);
   QCOMPARE(control->font().pointSize(), 8);
@@ -217,10 +226,27 @@ void WindowTest::controls() {
   }
 }
 
+void WindowTest::formFaceAtItsSize() {
+  // Characters 11 pixels high in lines of at most 13, in pixels at 96 dots
+  // per inch, which Qt scales with the screen by the ratio checked here;
+  // ctest names it where it is not 1.
+  auto form = ShowWindow();
+  const QByteArray scale = qgetenv("VORMALON_TEST_SCREEN_SCALE");
+  QCOMPARE(form->screen()->devicePixelRatio(), scale.isEmpty() ? 1.0 : scale.toDouble());
+  const QFont font = Find<QLabel>(*form, QStringLiteral("Label2"))->font();
+  const QFontInfo drawn(font);
+  QCOMPARE(drawn.pixelSize(), 11);
+  // A bitmap face would keep its pixels whatever the screen.
+  QVERIFY2(QFontDatabase::isSmoothlyScalable(drawn.family()), qPrintable(drawn.family()));
+  const int line = QFontMetrics(font).height();
+  QVERIFY2(line >= 11 && line <= 13, qPrintable(QString::number(line)));
+}
+
 void WindowTest::captionsFitTheWindow() {
   auto form = ShowWindow();
   const QList<QLabel*> labels = form->findChildren<QLabel*>();
   QCOMPARE(labels.size(), 10);
+  const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (const QLabel* label : labels) {
     const QFontMetrics metrics(label->font());
     const QRect text = metrics.boundingRect(label->contentsRect(), int(label->alignment()),
@@ -229,6 +255,10 @@ void WindowTest::captionsFitTheWindow() {
              qPrintable(label->objectName() + QStringLiteral(" cuts its caption")));
     QVERIFY2(kSmallestClientArea.contains(label->geometry()),
              qPrintable(label->objectName() + QStringLiteral(" leaves the window")));
+    for (const QWidget* other : controls) {
+      QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
+               qPrintable(label->objectName() + QStringLiteral(" reaches ") + other->objectName()));
+    }
   }
 }
 
@@ -431,6 +461,35 @@ void WindowTest::closingEndsTheProgram() {
   QVERIFY(!form->isVisible());
   QCOMPARE(closer.Boxes().isEmpty(), !faultFirst);
   if (faultFirst) QCOMPARE(closer.Boxes().back().icon, QMessageBox::Critical);
+}
+
+void WindowTest::fieldMenuInDutch() {
+  // Qt's own texts are Dutch as the program's are, whatever the locale.
+  auto form = ShowWindow();
+  TypeInto(*form, 1, {"30"});
+  QLineEdit* edit = Edit(*form, 1);
+  const QPointer<QMenu> menu = RightClickMenu(*edit);
+  QVERIFY(menu != nullptr);
+  QCOMPARE(Captions(*menu), kDutchFieldMenu);
+  // Its mnemonics are the Dutch ones: "o" undoes what was typed.
+  QTest::keyClick(menu, Qt::Key_O);
+  QTRY_VERIFY(menu == nullptr || !menu->isVisible());
+  QCOMPARE(edit->text(), QString());
+}
+
+void WindowTest::boxesInTheDesktopsFace() {
+  // Windows names a face of its own for the boxes (Tahoma, Segoe UI) which
+  // Qt would replace with the first face it lists where it is missing;
+  // Linux desktops name a generic one that the system resolves.
+  if (QGuiApplication::platformName() != QLatin1String("windows"))
+    QSKIP("the desktop names no face of its own here");
+  auto form = ShowWindow();
+  TypeInto(*form, 1, {"", "35", "1000", "10", "3"});
+  const ModalBoxCloser closer;
+  QTest::mouseClick(Button1(*form), Qt::LeftButton);
+  QCOMPARE(closer.Boxes().size(), 2);
+  const QString desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  for (const SeenBox& box : closer.Boxes()) QCOMPARE(box.drawn_face, desktop);
 }
 
 void WindowTest::decimalMarkOfTheLocale() {

@@ -1,3 +1,5 @@
+// Linux: the platform theme for GTK desktops, the session bus looked for on
+// the X display, and the font configuration loaded early.
 #include "app/startup_preparation.h"
 
 #include "app/platform_theme_choice.h"

@@ -1,0 +1,8 @@
+// Windows has no Wayland: Qt's teardown runs as it is.
+#include "app/leave_at_once.h"
+
+namespace vormalon {
+
+void LeaveAtOnceUnderWayland(int /*status*/) {}
+
+}  // namespace vormalon
