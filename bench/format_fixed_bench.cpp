@@ -61,7 +61,7 @@ void FormatFixedOneDecimal(benchmark::State& state) {
   for (auto _ : state) {
     for (double value : kValues) {
       std::string text = vormalon::FormatFixed(value, 4, 1);
-      benchmark::DoNotOptimize(text.data());
+      benchmark::DoNotOptimize(text);
     }
   }
   SetValuesProcessed(state);
@@ -71,7 +71,7 @@ void SnprintfOneDecimal(benchmark::State& state) {
   for (auto _ : state) {
     for (double value : kValues) {
       char text[32];
-      const int length = std::snprintf(text, sizeof text, "%4.1f", value);
+      int length = std::snprintf(text, sizeof text, "%4.1f", value);
       benchmark::DoNotOptimize(length);
       benchmark::DoNotOptimize(text);
     }

@@ -17,12 +17,24 @@ double MedianOf(const std::map<std::string, std::vector<double>>& samples, const
   return found == samples.end() ? 0 : Median(found->second);
 }
 
+// A benchmark that refuses a wrong result ends with SkipWithError. Benchmark
+// 1.8 folded a run's error_occurred into skipped, which also tells a run
+// skipped on purpose; both versions are in use.
+template <typename AnyRun>
+bool ErrorOccurred(const AnyRun& run) {
+  if constexpr (requires { run.skipped; }) {
+    return run.skipped == benchmark::internal::SkippedWithError;
+  } else {
+    return run.error_occurred;
+  }
+}
+
 }  // namespace
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
-    if (run.error_occurred) {
+    if (ErrorOccurred(run)) {
       failed_ = true;
       continue;
     }

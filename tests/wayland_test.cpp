@@ -122,7 +122,7 @@ void WaylandTest::fieldMenuInDutch() {
   QCOMPARE(Captions(*menu), kDutchFieldMenu);
   // Its Dutch mnemonic: "o" undoes what was typed.
   QTest::keyClick(menu, Qt::Key_O);
-  QTRY_VERIFY(menu == nullptr || !menu->isVisible());
+  QVERIFY(QTest::qWaitFor([&] { return menu == nullptr || !menu->isVisible(); }));
   QCOMPARE(Edit(form, 1)->text(), QString());
 }
 

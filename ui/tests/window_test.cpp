@@ -124,7 +124,7 @@ void WindowTest::window() {
   // Resizable, and the controls keep their places.
   const QRect button = Button1(*form)->geometry();
   form->resize(800, 500);
-  QTRY_COMPARE(form->size(), QSize(800, 500));
+  QVERIFY(QTest::qWaitFor([&] { return form->size() == QSize(800, 500); }));
   QCOMPARE(Button1(*form)->geometry(), button);
 }
 
@@ -473,7 +473,7 @@ void WindowTest::fieldMenuInDutch() {
   QCOMPARE(Captions(*menu), kDutchFieldMenu);
   // Its mnemonics are the Dutch ones: "o" undoes what was typed.
   QTest::keyClick(menu, Qt::Key_O);
-  QTRY_VERIFY(menu == nullptr || !menu->isVisible());
+  QVERIFY(QTest::qWaitFor([&] { return menu == nullptr || !menu->isVisible(); }));
   QCOMPARE(edit->text(), QString());
 }
 
