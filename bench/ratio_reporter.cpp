@@ -1,6 +1,7 @@
 #include "ratio_reporter.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace vormalon::bench {
 namespace {
@@ -23,7 +24,9 @@ double MedianOf(const std::map<std::string, std::vector<double>>& samples, const
 template <typename AnyRun>
 bool ErrorOccurred(const AnyRun& run) {
   if constexpr (requires { run.skipped; }) {
-    return run.skipped == benchmark::internal::SkippedWithError;
+    // Named through the run's own type: Benchmark 1.7 has no such name.
+    using Skipped = std::remove_cvref_t<decltype(run.skipped)>;
+    return run.skipped == Skipped::SkippedWithError;
   } else {
     return run.error_occurred;
   }
