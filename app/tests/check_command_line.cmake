@@ -19,9 +19,19 @@ set(ENV{XDG_RUNTIME_DIR} "${WORK}")
 
 set(failures "")
 
+# CMake's own TIMEOUT ends the child in some versions only: 3.31 returns and
+# leaves it running. coreutils' timeout ends the Linux program instead, with
+# TERM and, should that not do, with KILL; CMake's stays behind it in case
+# timeout itself hangs. The Windows program under Wine keeps CMake's TIMEOUT
+# alone: wineserver outlives it whatever ends it.
 function(run)
-  execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${ARGN}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(EMULATOR)
+    execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${ARGN}
+      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  else()
+    execute_process(COMMAND timeout -k 5 60 "${PROGRAM}" ${ARGN}
+      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 90)
+  endif()
   # A console in text mode ends lines with CR LF.
   string(REPLACE "\r" "" out "${out}")
   string(REPLACE "\r" "" err "${err}")
@@ -64,13 +74,13 @@ expect("-platform no-such-platform: no complaint of the program" "${at}" -1)
 
 # With a platform that exists the window comes up and runs until it is
 # stopped; without the option the program would abort at once for want of a
-# display. The Windows program carries only its own platform, which needs
-# one.
+# display. timeout answers 124 only when the program was still running after
+# 3 s and then ended on its TERM. The Windows program carries only its own
+# platform, which needs one.
 if(NOT EMULATOR)
-  execute_process(COMMAND "${PROGRAM}" -platform offscreen
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 3)
-  expect("-platform offscreen: still running after 3 s" "${status}"
-         "Process terminated due to timeout")
+  execute_process(COMMAND timeout -k 5 3 "${PROGRAM}" -platform offscreen
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  expect("-platform offscreen: still running after 3 s, then ended by TERM" "${status}" 124)
   string(FIND "${err}" "vormalon:" at)
   expect("-platform offscreen: no complaint of the program" "${at}" -1)
 endif()
