@@ -1,7 +1,8 @@
 #include "app/command_line.h"
 
-#include <cstdio>
 #include <string_view>
+
+#include "app/answer_output.h"
 
 namespace vormalon {
 
@@ -116,13 +117,13 @@ std::optional<int> AnswerCommandLine(std::span<char* const> argv) {
     case CommandLine::Request::kWindow:
       return std::nullopt;
     case CommandLine::Request::kHelp:
-      std::fputs(HelpText().c_str(), stdout);
+      WriteAnswer(AnswerStream::kOutput, HelpText());
       return 0;
     case CommandLine::Request::kVersion:
-      std::fputs(VersionText().c_str(), stdout);
+      WriteAnswer(AnswerStream::kOutput, VersionText());
       return 0;
     case CommandLine::Request::kMistake:
-      std::fputs((command_line.mistake + '\n').c_str(), stderr);
+      WriteAnswer(AnswerStream::kError, command_line.mistake + '\n');
       return 2;
   }
   return 2;

@@ -24,9 +24,9 @@ CommandLine ReadCommandLine(std::span<char* const> argv);
 std::string HelpText();
 std::string VersionText();
 
-// Prints what the command line asks for when that is not the window, and
-// gives the exit status: 0 after help or version, 2 after a mistake. Gives
-// nothing when the window is to be shown.
+// Answers what the command line asks for when that is not the window
+// (answer_output.h), and gives the exit status: 0 after help or version, 2
+// after a mistake. Gives nothing when the window is to be shown.
 std::optional<int> AnswerCommandLine(std::span<char* const> argv);
 
 }  // namespace vormalon

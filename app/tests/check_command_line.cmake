@@ -24,13 +24,26 @@ set(failures "")
 # TERM and, should that not do, with KILL; CMake's stays behind it in case
 # timeout itself hangs. The Windows program under Wine keeps CMake's TIMEOUT
 # alone: wineserver outlives it whatever ends it.
+#
+# run([INTO_FILES] ARGUMENT...): through pipes, or into files, as
+# `vormalon --version > file` in a shell.
 function(run)
-  if(EMULATOR)
-    execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${ARGN}
-      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  cmake_parse_arguments(PARSE_ARGV 0 run INTO_FILES "" "")
+  if(run_INTO_FILES)
+    set(streams OUTPUT_FILE "${WORK}/stdout" ERROR_FILE "${WORK}/stderr")
   else()
-    execute_process(COMMAND timeout -k 5 60 "${PROGRAM}" ${ARGN}
-      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 90)
+    set(streams OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  endif()
+  if(EMULATOR)
+    execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${run_UNPARSED_ARGUMENTS}
+      RESULT_VARIABLE status ${streams} TIMEOUT 60)
+  else()
+    execute_process(COMMAND timeout -k 5 60 "${PROGRAM}" ${run_UNPARSED_ARGUMENTS}
+      RESULT_VARIABLE status ${streams} TIMEOUT 90)
+  endif()
+  if(run_INTO_FILES)
+    file(READ "${WORK}/stdout" out)
+    file(READ "${WORK}/stderr" err)
   endif()
   # A console in text mode ends lines with CR LF.
   string(REPLACE "\r" "" out "${out}")
@@ -52,15 +65,20 @@ string(FIND "${out}" "Gebruik: vormalon [OPTIE]\n" at)
 expect("--help begins with its usage line" "${at}" 0)
 expect("--help stderr" "${err}" "")
 
-run(--version)
-expect("--version status" "${status}" 0)
-expect("--version stdout" "${out}" "vormalon ${VERSION}\n")
-expect("--version stderr" "${err}" "")
+# Through pipes and into files: the Windows program, which has no console,
+# must write into either.
+foreach(into "" INTO_FILES)
+  run(${into} --version)
+  expect("--version ${into} status" "${status}" 0)
+  expect("--version ${into} stdout" "${out}" "vormalon ${VERSION}\n")
+  expect("--version ${into} stderr" "${err}" "")
 
-run(--bogus)
-expect("--bogus status" "${status}" 2)
-expect("--bogus stdout" "${out}" "")
-expect("--bogus stderr" "${err}" "vormalon: onbekende optie '--bogus'; probeer 'vormalon --help'\n")
+  run(${into} --bogus)
+  expect("--bogus ${into} status" "${status}" 2)
+  expect("--bogus ${into} stdout" "${out}" "")
+  expect("--bogus ${into} stderr" "${err}"
+         "vormalon: onbekende optie '--bogus'; probeer 'vormalon --help'\n")
+endforeach()
 
 # -platform must reach Qt: Qt itself, not the program, names a platform that
 # does not exist.

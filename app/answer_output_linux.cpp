@@ -1,0 +1,13 @@
+// Linux: the streams are where the user started the program, a terminal or
+// whatever a desktop made of them.
+#include <cstdio>
+
+#include "app/answer_output.h"
+
+namespace vormalon {
+
+void WriteAnswer(AnswerStream stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream == AnswerStream::kOutput ? stdout : stderr);
+}
+
+}  // namespace vormalon
