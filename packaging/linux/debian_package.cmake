@@ -22,23 +22,26 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
 
 # What a Debian package carries beside the program: its copyright, its change
-# log and the manual page. The last two are compressed as Debian's tools want
-# them, with gzip -9 and no name or time stamp, so each build gives the same
-# bytes.
+# log, the guide for users that every platform's package carries, and the
+# manual page. All but the copyright are compressed as Debian's tools want
+# them (the guide is past the 4 kB from which they compress a document),
+# with gzip -9 and no name or time stamp, so each build gives the same bytes.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   find_program(GZIP_PROGRAM gzip REQUIRED)
   set(packed_docs)
-  foreach(file changelog vormalon.1)
+  foreach(source doc/changelog doc/vormalon.1 ../LEESMIJ.txt)
+    cmake_path(GET source FILENAME file)
     set(copy ${CMAKE_CURRENT_BINARY_DIR}/packed/${file})
     add_custom_command(OUTPUT ${copy}.gz
-      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/doc/${file} ${copy}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${copy}
       COMMAND ${GZIP_PROGRAM} -9 -n -f ${copy}
-      DEPENDS doc/${file}
+      DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source}
       VERBATIM)
     list(APPEND packed_docs ${copy}.gz)
   endforeach()
   add_custom_target(vormalon_packed_docs ALL DEPENDS ${packed_docs})
   install(FILES doc/copyright ${CMAKE_CURRENT_BINARY_DIR}/packed/changelog.gz
+    ${CMAKE_CURRENT_BINARY_DIR}/packed/LEESMIJ.txt.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packed/vormalon.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
