@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linux: the streams are where the user started the program, a terminal or
 // whatever a desktop made of them.
 #include <cstdio>

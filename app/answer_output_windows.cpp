@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows runs a program built for the GUI subsystem without a console, even
 // from cmd or PowerShell, and hands it no console handles: what it writes on
 // a standard stream is lost unless that stream was redirected. So the answer

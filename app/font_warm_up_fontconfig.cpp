@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fontconfig reads some seventy configuration files and two dozen caches on
 // its first use, about 5 ms, while the main thread mostly waits for the X
 // server during the application object's construction. Loading it on a

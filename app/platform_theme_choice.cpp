@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt looks for a platform theme plugin under every name in turn: the one the
 // user named, then those of the desktop, which on a GTK desktop are "gtk3",
 // "gnome", "generic". Only the first has a plugin, and it loads GTK 3 and

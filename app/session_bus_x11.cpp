@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a session bus can be found on Linux, in the D-Bus library's order:
 // the address in the environment, the user's bus in the runtime folder, and
 // a bus that dbus-launch started for this X display earlier, which it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linux: the platform theme for GTK desktops, the session bus looked for on
 // the X display, and the font configuration loaded early.
 #include "app/startup_preparation.h"

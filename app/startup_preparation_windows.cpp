@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows needs none of what Linux arranges before the application object:
 // its platform theme is Windows' own, it has no session bus, and its fonts
 // come from the system, with nothing to load early. The environment of a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the calculator window's start-up: the same twenty widgets at
 // the same places, created by hand, with nothing else a Qt Widgets program
 // could leave out. scripts/bench starts it and the real window in turn and

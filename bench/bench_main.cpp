@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the benchmarks, then prints each of ours against the standard
 // library's twin that ran in the same process on the same inputs: a ratio
 // stays meaningful on a machine whose absolute speed varies from run to run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormatFixed(v, 4, 1), the call every result field gets, against snprintf
 // with "%4.1f" and std::to_chars(fixed, 1) on the same values. The 18-digit
 // text that FormatFixed judges halves on is std::to_chars(scientific, 17),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole press of "Bereken" for the typical recipe (30, 35, 1000, 10, 3):
 // five reads, the checks, the volumes and four result texts.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReadNumber against std::from_chars on the same texts. Every text is wholly
 // a number in a form that both accept, so both do the same conversion and the
 // ratio is what scanning the syntax and working out the status costs.

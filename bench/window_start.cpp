@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures a program's start as its user sees it: the time from starting it
 // until its window with the given title is mapped, and its peak resident
 // memory. The window is then closed as a window manager's close box closes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a number text: its syntax in one pass, then its value. Both live
 // in this one file so that the scan inlines into ReadNumber. A text too long
 // for the quick conversion is read by the standard conversion alone, which

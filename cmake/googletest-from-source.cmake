@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vormalon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # GoogleTest built with the program's own compiler from Debian's googletest
 # source, for a cross build: Debian ships the library only for its host.
 set(BUILD_GMOCK OFF CACHE BOOL "")

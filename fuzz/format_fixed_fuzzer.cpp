@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormatFixed on any double, width 0..300 and decimals 0..20. The input is
 // eight bytes of a double (in memory order), two bytes for the width (low
 // first), one for the number of decimals and one for how to take the eight

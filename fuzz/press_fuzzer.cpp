@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Button1Click with any five texts: the input is the texts of Edit1 to Edit5
 // separated by newlines (missing ones are empty; Edit5 takes the rest). The
 // press must end in results, a message or an ArithmeticFault, in the order

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReadNumber on any bytes, against the plain reading of the syntax in
 // number_syntax.h for the status and against the standard library's correctly
 // rounded conversions for the value of the longest leading number.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vormalon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one fuzzer for ctest. SECONDS=0 replays the seed files once each;
 # otherwise the fuzzer runs that long on a scratch copy of the seeds, so that
 # the inputs it adds and any crash artifact land in the build tree, never in

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vormalon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the tests that need an X server of their own, and by the
 # start-up benchmark.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks an X11 window to close, as a window manager does for its close box:
 // a WM_DELETE_WINDOW message. Xvfb runs no window manager to send one.
 //

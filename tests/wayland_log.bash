@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vormalon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the tests that read a Wayland client's protocol log
 # (WAYLAND_DEBUG=1).
 #

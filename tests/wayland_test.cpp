@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on Qt's Wayland platform, in a compositor that end_to_end_weston
 // starts. The compositor has no keyboard or mouse of its own, so the keys
 // and clicks come from Qt Test, through the same windows as a user's would;

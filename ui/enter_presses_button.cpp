@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/enter_presses_button.h"
 
 #include <QAbstractButton>

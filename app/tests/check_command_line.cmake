@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vormalon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the program as a user would from a terminal, with no display to
 # connect to, and checks what it prints and how it ends; then once with a
 # Qt option that must reach Qt and bring up the window.

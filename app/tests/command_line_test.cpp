@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line, read before any window or display exists.
 #include <QApplication>
 #include <QTest>

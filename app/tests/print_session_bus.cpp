@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the program's session bus lookup in the environment it is given and
 // prints what it leaves for the D-Bus library and the accessibility bridge.
 // With "publish ADDRESS" it instead publishes ADDRESS as a screen reader's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Waits for the message box with the caption given and prints its text as
 // the box holds it, in UTF-8; status 1 if none comes within two minutes.
 // Wine's box copies nothing on Ctrl+C, as Windows' does, so the test reads

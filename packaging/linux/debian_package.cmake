@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vormalon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack -G DEB` in the build folder packs what `cmake --install` installs.
 set(CPACK_PACKAGE_NAME vormalon)
 set(CPACK_PACKAGE_VENDOR "Vormalon")

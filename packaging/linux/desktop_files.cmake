@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vormalon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program and what a desktop needs to list and show it, in the usual
 # folders under the install prefix.
 set(VORMALON_APP_ID nl.vormalon.Vormalon)

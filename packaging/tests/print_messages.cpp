@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints every text that a press of "Bereken" can put in a box, sorted, one
 // a line: the core's messages as it shows them, and each arithmetic fault as
 // the window's error box shows it, followed by "." (ShowException in

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vormalon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-building for 64-bit Windows with Debian's MinGW-w64, in its posix
 # threads flavour (std::thread and std::mutex need it). Used both for the
 # static Qt that windows-qt builds and for the program itself.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vormalon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Wine prefix that the Windows tests run in, and how it is made: sourced
 # by run-under-wine, which runs each test in it, and by scripts/test-windows,
 # which makes it before the tests start in parallel.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text pasted into the window's fields through the real clipboard, on every
 // way a desktop pastes; and typed text, which is taken as it comes.
 #include <QClipboard>

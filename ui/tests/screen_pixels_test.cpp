@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's place in the screen's own pixels, at the scales desktops use.
 #include <QTest>
 #include <cmath>

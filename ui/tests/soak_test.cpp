@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Many presses of the real window with random texts: every box is closed,
 // the window keeps taking input, and each press writes and shows exactly
 // what the same press does through a recording view.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vormalon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator window as the program shows it, driven headless.
 #include <QAccessible>
 #include <QFontDatabase>
