@@ -1,6 +1,7 @@
 # Cross-building for 64-bit Windows with Debian's MinGW-w64, in its posix
 # threads flavour (std::thread and std::mutex need it). Used both for the
-# static Qt that windows-qt builds and for the program itself.
+# static Qt that windows-qt builds and for the program itself; what is set
+# here is part of the key of that Qt's cache, so a change builds it anew.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -26,3 +27,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Tests and test discovery run the Windows programs under Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine)
+
+# Debian's Qt leaves a static Qt's plugins out of the programs built with it
+# unless told otherwise: without them the program would have no platform to
+# show its window on, nor a style.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
