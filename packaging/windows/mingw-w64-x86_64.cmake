@@ -21,9 +21,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_OBJDUMP ${mingw_triplet}-objdump CACHE FILEPATH "")
 
+# Every function and every datum in a section of its own, so that the
+# linker can leave out whatever nothing refers to: most of a static Qt is
+# never called by one small program.
+set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
+
 # One self-contained program: the C++ runtime, libgcc and winpthreads linked
 # in, so that no MinGW DLL has to lie beside the executable.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
 
 # Tests and test discovery run the Windows programs under Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine)
