@@ -11,12 +11,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <clocale>
 #include <memory>
 
+#include "app/startup_preparation.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
 #include "ui/form_face.h"
@@ -92,6 +94,7 @@ class WindowTest : public QObject {
   void closingEndsTheProgram();
   void fieldMenuInDutch();
   void boxesInTheDesktopsFace();
+  void windowsOwnControls();
   void decimalMarkOfTheLocale();
 
  private:
@@ -253,8 +256,13 @@ void WindowTest::captionsFitTheWindow() {
                                             label->text());
     QVERIFY2(label->contentsRect().contains(text),
              qPrintable(label->objectName() + QStringLiteral(" cuts its caption")));
-    QVERIFY2(kSmallestClientArea.contains(label->geometry()),
-             qPrintable(label->objectName() + QStringLiteral(" leaves the window")));
+    const QRect place = label->geometry();
+    QVERIFY2(kSmallestClientArea.contains(place),
+             qPrintable(label->objectName() + QStringLiteral(" leaves the window at %1,%2 %3x%4")
+                                                  .arg(place.x())
+                                                  .arg(place.y())
+                                                  .arg(place.width())
+                                                  .arg(place.height())));
     for (const QWidget* other : controls) {
       QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
                qPrintable(label->objectName() + QStringLiteral(" reaches ") + other->objectName()));
@@ -492,6 +500,17 @@ void WindowTest::boxesInTheDesktopsFace() {
   for (const SeenBox& box : closer.Boxes()) QCOMPARE(box.drawn_face, desktop);
 }
 
+void WindowTest::windowsOwnControls() {
+  // The controls as Windows' common controls draw them, on Windows 11 too,
+  // where Qt would choose a style of its own; a style named on the command
+  // line, which ctest names here, still wins.
+  if (QGuiApplication::platformName() != QLatin1String("windows"))
+    QSKIP("Windows' own style is for Windows' own platform");
+  const QByteArray named = qgetenv("VORMALON_TEST_STYLE");
+  QCOMPARE(QApplication::style()->name(),
+           named.isEmpty() ? QStringLiteral("windowsvista") : QString::fromLatin1(named));
+}
+
 void WindowTest::decimalMarkOfTheLocale() {
   // The program reads and writes "." whatever the locale; this shows that
   // the locale ctest asks for (Dutch writes ",") is the one in force.
@@ -511,7 +530,8 @@ void WindowTest::decimalMarkOfTheLocale() {
 
 int main(int argc, char* argv[]) {
   // The boxes take their caption from the application object, so the tests
-  // run under the program's own one.
+  // run under the program's own one, prepared as the program prepares it.
+  const vormalon::StartupPreparation startup(argc, argv);
   vormalon::Application application(argc, argv);
   vormalon::test::WindowTest test(application);
   return QTest::qExec(&test, argc, argv);
