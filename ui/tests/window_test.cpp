@@ -33,6 +33,16 @@ const QStringList kTypicalPress{"30", "35", "1000", "10", "3"};
 const QStringList kTypicalResults{"87.0", "581.0", "333.3", "85.7"};
 // The form's own size, kept where the platform reports no frame.
 const QRect kSmallestClientArea{0, 0, 529, 324};
+const QSize kOuterSize{537, 351};
+
+// What the outer size leaves inside the frame that the platform reports,
+// which may be thicker than the form's (Wine 10's title bar is), and never
+// more than the form's own client area.
+QRect ClientArea(const QWidget& form) {
+  const QMargins frame = form.windowHandle()->frameMargins();
+  if (frame.isNull()) return kSmallestClientArea;
+  return QRect(QPoint(0, 0), kOuterSize.shrunkBy(frame)).intersected(kSmallestClientArea);
+}
 
 // The tests find the controls by the names the form gives them.
 template <typename Control>
@@ -118,7 +128,7 @@ void WindowTest::window() {
   // This platform reports a frame, so the outer size is met (its place is
   // checked below).
   QVERIFY(!form->windowHandle()->frameMargins().isNull());
-  QCOMPARE(form->frameGeometry().size(), QSize(537, 351));
+  QCOMPARE(form->frameGeometry().size(), kOuterSize);
   QVERIFY(form->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
   // The line fields lay out in the application's face before they take the
   // form's: one face for both, or the start loads two.
@@ -247,6 +257,7 @@ void WindowTest::formFaceAtItsSize() {
 
 void WindowTest::captionsFitTheWindow() {
   auto form = ShowWindow();
+  const QRect client_area = ClientArea(*form);
   const QList<QLabel*> labels = form->findChildren<QLabel*>();
   QCOMPARE(labels.size(), 10);
   const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -257,7 +268,7 @@ void WindowTest::captionsFitTheWindow() {
     QVERIFY2(label->contentsRect().contains(text),
              qPrintable(label->objectName() + QStringLiteral(" cuts its caption")));
     const QRect place = label->geometry();
-    QVERIFY2(kSmallestClientArea.contains(place),
+    QVERIFY2(client_area.contains(place),
              qPrintable(label->objectName() + QStringLiteral(" leaves the window at %1,%2 %3x%4")
                                                   .arg(place.x())
                                                   .arg(place.y())
