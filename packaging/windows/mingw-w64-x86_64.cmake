@@ -23,9 +23,13 @@ set(CMAKE_OBJDUMP ${mingw_triplet}-objdump CACHE FILEPATH "")
 
 # Every function and every datum in a section of its own, so that the
 # linker can leave out whatever nothing refers to: most of a static Qt is
-# never called by one small program.
-set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
+# never called by one small program. The folders of the source and the build
+# are left out of the paths the compiler writes (assertion messages), so that
+# the program is the same bytes wherever it is built.
+set(size_and_place_flags
+  "-ffunction-sections -fdata-sections -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=")
+set(CMAKE_C_FLAGS_INIT "${size_and_place_flags}")
+set(CMAKE_CXX_FLAGS_INIT "${size_and_place_flags}")
 
 # One self-contained program: the C++ runtime, libgcc and winpthreads linked
 # in, so that no MinGW DLL has to lie beside the executable.
