@@ -7,17 +7,23 @@
 #
 # VORMALON_WINEPREFIX chooses the prefix; by default it lies in the cache.
 # VORMALON_WINE_FONTS=host leaves Wine's own fonts out of it (see below).
+# VORMALON_WINDOWS_VERSION is the Windows that Wine reports there: win10 (the
+# default) or win11, which Wine 8 does not know. A fresh prefix of Debian
+# 12's Wine 8 says Windows 7, which Qt 6 does not support.
 
 export WINEPREFIX=${VORMALON_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/vormalon/wine-prefix}
 # Quiet, with no desktop integration and no offer to install Mono or Gecko.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
+# Debian 13's Wine 10 server aborts at its start whenever TMPDIR is set.
+unset TMPDIR
 
 # Written once the prefix is complete, naming its fonts. Wine's own files are
 # no sign of that: its server writes the registry out only when it saves,
 # some time later or when it ends.
 wine_prefix_marker=$WINEPREFIX/.vormalon-prefix-ready
 wine_prefix_fonts=${VORMALON_WINE_FONTS:-windows}
+wine_windows_version=${VORMALON_WINDOWS_VERSION:-win10}
 wine_fonts=/usr/share/wine/fonts
 
 # Every Windows machine has its fonts in the Windows folder; Debian's Wine
@@ -26,16 +32,31 @@ wine_fonts=/usr/share/wine/fonts
 # none of them and Qt would fall back to faces no Windows user sees. Put into
 # the prefix's font folder, they are loaded as on Windows. With "host", the
 # prefix keeps what a Wine user without them has.
+#
+# Windows also lists its TrueType fonts in the registry, and DirectWrite's
+# list of the system's fonts (which Qt 6.8's default font database reads)
+# takes them only from there; Wine's GDI finds them in the folder by itself.
+# So they are listed too, as a Windows setup lists the fonts it installs.
 put_wine_fonts() {
-  local folder=$WINEPREFIX/drive_c/windows/Fonts font
+  local folder=$WINEPREFIX/drive_c/windows/Fonts font name listing
   mkdir -p "$folder"
+  listing=$(mktemp)
+  printf 'Windows Registry Editor Version 5.00\n\n' >"$listing"
+  printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\n' >>"$listing"
   for font in "$wine_fonts"/*; do
+    name=${font##*/}
     if [[ $wine_prefix_fonts == windows ]]; then
       cp -p "$font" "$folder/"
+      [[ $name != *.ttf ]] || printf '"%s (TrueType)"="%s"\n' "${name%.ttf}" "$name" >>"$listing"
     else
-      rm -f "$folder/${font##*/}"
+      rm -f "$folder/$name"
+      [[ $name != *.ttf ]] || printf '"%s (TrueType)"=-\n' "${name%.ttf}" >>"$listing"
     fi
   done
+  local status=0
+  { wine reg import "$(winepath -w "$listing")" && wineserver --wait; } || status=$?
+  rm -f "$listing"
+  return "$status"
 }
 
 # Makes the prefix unless it is ready; several callers may ask at once, one
@@ -47,22 +68,32 @@ put_wine_fonts() {
 # server keeps them running, and every later caller would wait for them.
 # Call it before a persistent server is started for the prefix, which would
 # never end.
+#
+# The marker names the Wine that made the prefix: a build folder's prefixes
+# serve this machine's Wine and the Debian 13 root's in turn, and a prefix
+# that one Wine has updated is no prefix for an older one, so another Wine's
+# prefix is made anew. Another Windows version is only set again.
 make_wine_prefix() {
-  [[ $(cat "$wine_prefix_marker" 2>/dev/null) == "fonts: $wine_prefix_fonts" ]] && return 0
+  local wanted
+  wanted="fonts: $wine_prefix_fonts, windows: $wine_windows_version, $(wine --version)"
+  [[ $(cat "$wine_prefix_marker" 2>/dev/null) == "$wanted" ]] && return 0
   [[ $wine_prefix_fonts == host || -d $wine_fonts ]] ||
     { echo "Wine's fonts are missing ($wine_fonts): scripts/setup windows" >&2; return 1; }
   mkdir -p "$(dirname "$WINEPREFIX")"
-  local log status=0
+  local log status=0 made
   log=$(mktemp)
   {
     flock 9
-    if [[ $(cat "$wine_prefix_marker" 2>/dev/null) != "fonts: $wine_prefix_fonts" ]]; then
-      { wineboot --init && wineserver --wait && put_wine_fonts; } 9>&- >"$log" 2>&1 || status=$?
-      [[ $status -ne 0 ]] || echo "fonts: $wine_prefix_fonts" >"$wine_prefix_marker"
+    made=$(cat "$wine_prefix_marker" 2>/dev/null) || made=""
+    if [[ $made != "$wanted" ]]; then
+      [[ -z $made || $made == *", $(wine --version)" ]] || rm -rf --one-file-system "$WINEPREFIX"
+      { wineboot --init && winecfg /v "$wine_windows_version" && wineserver --wait && put_wine_fonts; } \
+        9>&- >"$log" 2>&1 || status=$?
+      [[ $status -ne 0 ]] || echo "$wanted" >"$wine_prefix_marker"
     fi
   } 9>"$WINEPREFIX.lock"
   if [[ $status -ne 0 ]]; then
-    echo "Wine could not make the prefix $WINEPREFIX:" >&2
+    echo "Wine could not make the prefix $WINEPREFIX as $wine_windows_version:" >&2
     cat "$log" >&2
   fi
   rm -f "$log"

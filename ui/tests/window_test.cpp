@@ -14,12 +14,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <clocale>
 #include <memory>
 
+#include "app/startup_preparation.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
 #include "ui/form_face.h"
@@ -34,6 +36,16 @@ const QStringList kTypicalPress{"30", "35", "1000", "10", "3"};
 const QStringList kTypicalResults{"87.0", "581.0", "333.3", "85.7"};
 // The form's own size, kept where the platform reports no frame.
 const QRect kSmallestClientArea{0, 0, 529, 324};
+const QSize kOuterSize{537, 351};
+
+// What the outer size leaves inside the frame that the platform reports,
+// which may be thicker than the form's (Wine 10's title bar is), and never
+// more than the form's own client area.
+QRect ClientArea(const QWidget& form) {
+  const QMargins frame = form.windowHandle()->frameMargins();
+  if (frame.isNull()) return kSmallestClientArea;
+  return QRect(QPoint(0, 0), kOuterSize.shrunkBy(frame)).intersected(kSmallestClientArea);
+}
 
 // The tests find the controls by the names the form gives them.
 template <typename Control>
@@ -95,6 +107,7 @@ class WindowTest : public QObject {
   void closingEndsTheProgram();
   void fieldMenuInDutch();
   void boxesInTheDesktopsFace();
+  void windowsOwnControls();
   void decimalMarkOfTheLocale();
 
  private:
@@ -118,7 +131,7 @@ void WindowTest::window() {
   // This platform reports a frame, so the outer size is met (its place is
   // checked below).
   QVERIFY(!form->windowHandle()->frameMargins().isNull());
-  QCOMPARE(form->frameGeometry().size(), QSize(537, 351));
+  QCOMPARE(form->frameGeometry().size(), kOuterSize);
   QVERIFY(form->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
   // The line fields lay out in the application's face before they take the
   // form's: one face for both, or the start loads two.
@@ -247,6 +260,7 @@ void WindowTest::formFaceAtItsSize() {
 
 void WindowTest::captionsFitTheWindow() {
   auto form = ShowWindow();
+  const QRect client_area = ClientArea(*form);
   const QList<QLabel*> labels = form->findChildren<QLabel*>();
   QCOMPARE(labels.size(), 10);
   const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -256,8 +270,13 @@ void WindowTest::captionsFitTheWindow() {
                                             label->text());
     QVERIFY2(label->contentsRect().contains(text),
              qPrintable(label->objectName() + QStringLiteral(" cuts its caption")));
-    QVERIFY2(kSmallestClientArea.contains(label->geometry()),
-             qPrintable(label->objectName() + QStringLiteral(" leaves the window")));
+    const QRect place = label->geometry();
+    QVERIFY2(client_area.contains(place),
+             qPrintable(label->objectName() + QStringLiteral(" leaves the window at %1,%2 %3x%4")
+                                                  .arg(place.x())
+                                                  .arg(place.y())
+                                                  .arg(place.width())
+                                                  .arg(place.height())));
     for (const QWidget* other : controls) {
       QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
                qPrintable(label->objectName() + QStringLiteral(" reaches ") + other->objectName()));
@@ -495,6 +514,17 @@ void WindowTest::boxesInTheDesktopsFace() {
   for (const SeenBox& box : closer.Boxes()) QCOMPARE(box.drawn_face, desktop);
 }
 
+void WindowTest::windowsOwnControls() {
+  // The controls as Windows' common controls draw them, on Windows 11 too,
+  // where Qt would choose a style of its own; a style named on the command
+  // line, which ctest names here, still wins.
+  if (QGuiApplication::platformName() != QLatin1String("windows"))
+    QSKIP("Windows' own style is for Windows' own platform");
+  const QByteArray named = qgetenv("VORMALON_TEST_STYLE");
+  QCOMPARE(QApplication::style()->name(),
+           named.isEmpty() ? QStringLiteral("windowsvista") : QString::fromLatin1(named));
+}
+
 void WindowTest::decimalMarkOfTheLocale() {
   // The program reads and writes "." whatever the locale; this shows that
   // the locale ctest asks for (Dutch writes ",") is the one in force.
@@ -514,7 +544,8 @@ void WindowTest::decimalMarkOfTheLocale() {
 
 int main(int argc, char* argv[]) {
   // The boxes take their caption from the application object, so the tests
-  // run under the program's own one.
+  // run under the program's own one, prepared as the program prepares it.
+  const vormalon::StartupPreparation startup(argc, argv);
   vormalon::Application application(argc, argv);
   vormalon::test::WindowTest test(application);
   return QTest::qExec(&test, argc, argv);
