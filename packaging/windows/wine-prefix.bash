@@ -78,7 +78,7 @@ make_wine_prefix() {
   wanted="fonts: $wine_prefix_fonts, windows: $wine_windows_version, $(wine --version)"
   [[ $(cat "$wine_prefix_marker" 2>/dev/null) == "$wanted" ]] && return 0
   [[ $wine_prefix_fonts == host || -d $wine_fonts ]] ||
-    { echo "Wine's fonts are missing ($wine_fonts): scripts/setup windows" >&2; return 1; }
+    { echo "Wine's fonts are missing ($wine_fonts): scripts/setup test-windows" >&2; return 1; }
   mkdir -p "$(dirname "$WINEPREFIX")"
   local log status=0 made
   log=$(mktemp)
