@@ -50,7 +50,7 @@ put_wine_fonts() {
 make_wine_prefix() {
   [[ $(cat "$wine_prefix_marker" 2>/dev/null) == "fonts: $wine_prefix_fonts" ]] && return 0
   [[ $wine_prefix_fonts == host || -d $wine_fonts ]] ||
-    { echo "Wine's fonts are missing ($wine_fonts): scripts/setup windows" >&2; return 1; }
+    { echo "Wine's fonts are missing ($wine_fonts): scripts/setup test-windows" >&2; return 1; }
   mkdir -p "$(dirname "$WINEPREFIX")"
   local log status=0
   log=$(mktemp)
