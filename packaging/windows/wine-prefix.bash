@@ -59,6 +59,10 @@ put_wine_fonts() {
   return "$status"
 }
 
+set_up_wine_prefix() {
+  wineboot --init && winecfg /v "$wine_windows_version" && wineserver --wait && put_wine_fonts
+}
+
 # Makes the prefix unless it is ready; several callers may ask at once, one
 # makes it and the others wait. wineboot returns while Wine's services
 # (services.exe, winedevice.exe, plugplay.exe, svchost.exe) still set the
@@ -87,8 +91,17 @@ make_wine_prefix() {
     made=$(cat "$wine_prefix_marker" 2>/dev/null) || made=""
     if [[ $made != "$wanted" ]]; then
       [[ -z $made || $made == *", $(wine --version)" ]] || rm -rf --one-file-system "$WINEPREFIX"
-      { wineboot --init && winecfg /v "$wine_windows_version" && wineserver --wait && put_wine_fonts; } \
-        9>&- >"$log" 2>&1 || status=$?
+      set_up_wine_prefix 9>&- >"$log" 2>&1 || status=$?
+      # Now and then, on a loaded machine, Wine cannot start winecfg in the
+      # prefix that wineboot has only just made ("ShellExecuteEx failed:
+      # Internal error"). Such a prefix is made once more, from nothing.
+      if [[ $status -ne 0 ]]; then
+        wineserver --kill 2>/dev/null || true
+        rm -rf --one-file-system "$WINEPREFIX"
+        echo "(made once more, from nothing:)" >>"$log"
+        status=0
+        set_up_wine_prefix 9>&- >>"$log" 2>&1 || status=$?
+      fi
       [[ $status -ne 0 ]] || echo "$wanted" >"$wine_prefix_marker"
     fi
   } 9>"$WINEPREFIX.lock"
