@@ -124,8 +124,7 @@ void CheckMainWindow(Report& report, const Node& window, const std::vector<Node>
   const Node* button = Find(elements, UIA_ButtonControlTypeId, kButton);
   report.Expect(button != nullptr && button->IsKeyboardFocusable(),
                 L"no Button \"Bereken\" that can take the keyboard focus");
-  report.Say(L"read " + std::to_wstring(elements.size()) +
-             L" elements: the window, its nine Edits, ten Texts and the Button");
+  report.Say(L"read the window and the " + std::to_wstring(elements.size()) + L" elements in it");
 }
 
 // The focus as UI Automation announces it must follow the keys.
