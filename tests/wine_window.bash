@@ -1,0 +1,105 @@
+# SPDX-FileCopyrightText: 2026 Vormalon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the tests that type at the real vormalon.exe on Qt's windows
+# platform under Wine, in an X server of their own (private_xvfb.bash) with
+# no window manager: they find its windows, type the example press, read
+# fields and boxes back through the clipboard and read pixels off the
+# screen. The caller sets DISPLAY and defines fail MESSAGE, which ends the
+# test.
+
+timeout_s=120  # for each wait: generous, as Wine's first start is slow
+
+# Fails unless the tools these tests run are installed.
+require_wine_window_tools() {
+  local tool
+  for tool in Xvfb xdotool xclip wine wineserver import convert; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup test-windows)"
+  done
+}
+
+# find_window REGEX: the X window of the first visible window so named, once
+# it shows.
+find_window() {
+  local ids
+  ids=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name "$1") || return 1
+  echo "${ids%%$'\n'*}"
+}
+
+keys() { xdotool key --delay 30 "$@"; }
+type_text() { xdotool type --delay 30 "$1"; }
+
+# Without a window manager, Wine makes a window active on a click, not on
+# the X input focus alone. The X window is the client area; Edit1, where
+# the focus starts anyway, lies at 24,40 in it.
+click_edit1() { xdotool mousemove --window "$1" 30 45 click 1; }
+
+# type_example_press WINDOW: the five fields filled in with real key
+# events, and "Bereken" pressed with the keyboard.
+type_example_press() {
+  click_edit1 "$1"
+  type_text 30; keys Tab
+  type_text 35; keys Tab
+  type_text 1000; keys Tab Tab
+  type_text 10; keys Tab
+  type_text 3; keys shift+Tab shift+Tab Return
+}
+
+# Wine hands the clipboard to X after the keys before it; wait for the text
+# wanted, each one being different from the one copied before.
+expect_clipboard() {
+  local want=$1 got="" deadline=$((SECONDS + timeout_s))
+  while ((SECONDS < deadline)); do
+    got=$(timeout 10 xclip -o -selection clipboard 2>/dev/null) || got=""
+    [[ $got == "$want" ]] && return 0
+    sleep 0.1
+  done
+  fail "expected \"$want\", read \"$got\""
+}
+expect_field() { keys ctrl+a ctrl+c; expect_clipboard "$1"; }
+
+# The example press's four results, read from the button on; then back to
+# the button, with no field selected, and a moment for the repaint, as
+# nothing tells when it is on the screen.
+expect_example_results() {
+  keys Tab Tab Tab; expect_field 87.0
+  keys Tab; expect_field 581.0
+  keys Tab; expect_field 333.3
+  keys Tab; expect_field 85.7
+  echo "results 87.0 581.0 333.3 85.7"
+  keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+  sleep 1
+}
+
+# A message box copies its caption, text and buttons with Ctrl+C, between
+# lines of dashes. read_box TEXT waits for the box captioned "vormalon"
+# that shows, checks that its text is TEXT and sets box to its X window.
+read_box() {
+  local rule=---------------------------
+  box=$(find_window '^vormalon$') || fail "no box captioned \"vormalon\" for \"$1\""
+  xdotool mousemove --window "$box" 5 5 click 1
+  keys ctrl+c
+  expect_clipboard "$rule"$'\n'vormalon$'\n'"$rule"$'\n'"$1"$'\n'"$rule"$'\n'"OK   "$'\n'"$rule"
+  echo "box \"vormalon\": $1"
+}
+# close_box TEXT: closes the box read last with Enter, and waits until it
+# is gone, as the next one has the same caption.
+close_box() {
+  keys Return
+  local deadline=$((SECONDS + timeout_s))
+  while xdotool search --onlyvisible --name '^vormalon$' 2>/dev/null | grep -qx "$box"; do
+    ((SECONDS < deadline)) || fail "the box \"$1\" did not close"
+    sleep 0.1
+  done
+}
+expect_box() { read_box "$1"; close_box "$1"; }
+
+# pixels PICTURE WIDTHxHEIGHT+X+Y: each pixel of that part as "R G B", 0 to
+# 255 each, one a line. ImageMagick 7 (Debian 13's) would write a part with
+# no colour in it as grey levels.
+pixels() {
+  convert "$1" -crop "$2" +repage -alpha off -colorspace sRGB -type TrueColor -depth 8 txt:- |
+    sed -n 's/^[0-9]*,[0-9]*: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+# pixel_colour PICTURE X Y: that pixel's "R G B".
+pixel_colour() { pixels "$1" "1x1+$2+$3"; }
