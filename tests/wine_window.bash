@@ -5,18 +5,12 @@
 # platform under Wine, in an X server of their own (private_xvfb.bash) with
 # no window manager: they find its windows, type the example press, read
 # fields and boxes back through the clipboard and read pixels off the
-# screen. The caller sets DISPLAY and defines fail MESSAGE, which ends the
-# test.
+# screen. The caller sources test_kit.bash first and sets DISPLAY.
 
 timeout_s=120  # for each wait: generous, as Wine's first start is slow
 
 # Fails unless the tools these tests run are installed.
-require_wine_window_tools() {
-  local tool
-  for tool in Xvfb xdotool xclip wine wineserver import convert; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup test-windows)"
-  done
-}
+require_wine_window_tools() { need_tools test-windows Xvfb xdotool xclip wine wineserver import convert; }
 
 # find_window REGEX: the X window of the first visible window so named, once
 # it shows.
@@ -48,19 +42,18 @@ type_example_press() {
 # Wine hands the clipboard to X after the keys before it; wait for the text
 # wanted, each one being different from the one copied before.
 expect_clipboard() {
-  local want=$1 got="" deadline=$((SECONDS + timeout_s))
-  while ((SECONDS < deadline)); do
-    got=$(timeout 10 xclip -o -selection clipboard 2>/dev/null) || got=""
-    [[ $got == "$want" ]] && return 0
-    sleep 0.1
-  done
-  fail "expected \"$want\", read \"$got\""
+  local got=""
+  wait_until "$timeout_s" clipboard_is "$1" || fail "expected \"$1\", read \"$got\""
+}
+# clipboard_is TEXT: sets got to the clipboard's text; fails unless it is TEXT.
+clipboard_is() {
+  got=$(timeout 10 xclip -o -selection clipboard 2>/dev/null) || got=""
+  [[ $got == "$1" ]]
 }
 expect_field() { keys ctrl+a ctrl+c; expect_clipboard "$1"; }
 
 # The example press's four results, read from the button on; then back to
-# the button, with no field selected, and a moment for the repaint, as
-# nothing tells when it is on the screen.
+# the button, with no field selected.
 expect_example_results() {
   keys Tab Tab Tab; expect_field 87.0
   keys Tab; expect_field 581.0
@@ -68,7 +61,20 @@ expect_example_results() {
   keys Tab; expect_field 85.7
   echo "results 87.0 581.0 333.3 85.7"
   keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-  sleep 1
+}
+
+# wait_for_background WINDOW RGB: waits until the window's repaint shows in
+# its left margin, beside Edit3, in the colour RGB, as nothing else tells
+# when it is on the screen; sets background to the colour seen there.
+wait_for_background() {
+  background=""
+  wait_until "$timeout_s" background_is "$1" "$2"
+}
+background_is() {
+  background=$(import -window "$1" -crop 1x1+8+120 +repage -alpha off -colorspace sRGB \
+                 -type TrueColor -depth 8 txt:- |
+               sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p')
+  [[ $background == "$2" ]]
 }
 
 # A message box copies its caption, text and buttons with Ctrl+C, between
@@ -86,12 +92,9 @@ read_box() {
 # is gone, as the next one has the same caption.
 close_box() {
   keys Return
-  local deadline=$((SECONDS + timeout_s))
-  while xdotool search --onlyvisible --name '^vormalon$' 2>/dev/null | grep -qx "$box"; do
-    ((SECONDS < deadline)) || fail "the box \"$1\" did not close"
-    sleep 0.1
-  done
+  wait_until "$timeout_s" box_gone "$box" || fail "the box \"$1\" did not close"
 }
+box_gone() { ! xdotool search --onlyvisible --name '^vormalon$' 2>/dev/null | grep -qx "$1"; }
 expect_box() { read_box "$1"; close_box "$1"; }
 
 # pixels PICTURE WIDTHxHEIGHT+X+Y: each pixel of that part as "R G B", 0 to
