@@ -11,7 +11,8 @@ namespace vormalon {
 
 void LeaveAtOnceUnderWayland(int status) {
   if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
-  std::fflush(nullptr);
+  // What cannot be written now is lost either way: the program ends here.
+  static_cast<void>(std::fflush(nullptr));
   std::_Exit(status);
 }
 

@@ -23,6 +23,9 @@
 
 #include "app/session_bus.h"
 
+// The environment is read and written here before the program's first
+// thread starts (StartupPreparation); no other thread can see it change.
+// NOLINTBEGIN(concurrency-mt-unsafe)
 namespace vormalon {
 
 namespace {
@@ -135,3 +138,4 @@ void FindSessionBus() {
 }
 
 }  // namespace vormalon
+// NOLINTEND(concurrency-mt-unsafe)

@@ -137,7 +137,7 @@ bool PutFixedFast(Text& text, double magnitude, int decimals) {
 
 void PutFixedExact(Text& text, double magnitude, int decimals) {
   Digits d = EighteenDigits(magnitude);
-  RoundTo(d, static_cast<std::size_t>(d.int_digits + decimals));
+  RoundTo(d, static_cast<std::size_t>(d.int_digits) + static_cast<std::size_t>(decimals));
   PutFixed(text, std::string_view(d.digit.data(), d.size), static_cast<std::size_t>(decimals));
 }
 
