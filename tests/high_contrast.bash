@@ -19,8 +19,8 @@ declare -A colour=(
   [WindowText]="255 255 255"
 )
 
-# use_high_contrast_theme WORK: puts the theme into the prefix of
-# RUN_UNDER_WINE ($wine_run) and VORMALON_WINEPREFIX, whose Wine server must
+# use_high_contrast_theme RUN_UNDER_WINE WORK: puts the theme into the
+# prefix of RUN_UNDER_WINE and VORMALON_WINEPREFIX, whose Wine server must
 # not be running: Wine reads the colours and the visual style as its server
 # starts. WORK is a folder for the registry file.
 #
@@ -29,7 +29,7 @@ declare -A colour=(
 # the system's colours. Wine's own visual style ("Light") would stay on,
 # and draw the fields and the button light under white text.
 use_high_contrast_theme() {
-  local theme=$1/high-contrast.reg name
+  local wine_run=$1 theme=$2/high-contrast.reg name
   {
     printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Control Panel\\Colors]\n'
     for name in "${!colour[@]}"; do printf '"%s"="%s"\n' "$name" "${colour[$name]}"; done

@@ -8,6 +8,8 @@
 #define VORMALON_TESTS_UI_AUTOMATION_FOCUS_EVENTS_H_
 
 #include <windows.h>
+
+// After windows.h, which it needs.
 #include <uiautomation.h>
 
 #include <chrono>

@@ -13,6 +13,8 @@
 // Ends with 0 when every check holds, 1 when one fails, and 77 where the
 // platform has no UI Automation client to test with.
 #include <windows.h>
+
+// After windows.h, which it needs.
 #include <uiautomation.h>
 
 #include <algorithm>

@@ -8,6 +8,8 @@
 #define VORMALON_TESTS_UI_AUTOMATION_UIA_NODE_H_
 
 #include <windows.h>
+
+// After windows.h, which it needs.
 #include <uiautomation.h>
 
 #include <optional>
