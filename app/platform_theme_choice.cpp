@@ -15,7 +15,11 @@
 // names and still finds the plugin. While the application object picks its
 // theme, it is told to ignore the desktop's settings, so that the list ends
 // after "gnome" and "generic", for neither of which a plugin exists; Qt then
-// builds its GNOME theme itself. Both are put back right after.
+// builds its GNOME theme itself. The settings are heeded again right after.
+// The variable stays set: by then the font warm-up's thread is reading the
+// environment (FcInit calls getenv), and changing it under a reader is
+// undefined (glibc moves the entries in place). Qt reads it once, and the
+// program starts no other program that would inherit it.
 #include "app/platform_theme_choice.h"
 
 #include <QByteArray>
@@ -53,10 +57,7 @@ bool OnGtkDesktop() {
 
 // Runs inside the application object's construction, once its platform
 // theme exists and before anything reads the desktop's settings.
-void RestoreDesktopSettings() {
-  qunsetenv(kThemeVariable);
-  QGuiApplication::setDesktopSettingsAware(true);
-}
+void RestoreDesktopSettings() { QGuiApplication::setDesktopSettingsAware(true); }
 
 }  // namespace
 
