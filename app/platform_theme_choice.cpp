@@ -9,7 +9,13 @@
 // not: no colours (both use Qt's own palette), the same icon theme (Adwaita)
 // and so the same icons in the boxes. It does give the desktop's font to the
 // boxes, which then speak in Qt's default face instead. Input methods and
-// the screen reader do not depend on the theme at all.
+// the screen reader do not depend on the theme at all. So on Qt 6.4 the
+// program asks for the GNOME theme.
+//
+// From Qt 6.5 on, the GTK 3 theme takes its palette from GTK: Adwaita's own
+// colours, and a dark window under a dark GTK theme, where the GNOME theme
+// keeps Qt's light palette. There the window's colours are the desktop's
+// only through GTK, and Qt is left to its own choice, at GTK's cost.
 //
 // Naming "gnome" alone is not enough, as Qt then goes on to the desktop's
 // names and still finds the plugin. While the application object picks its
@@ -26,6 +32,8 @@
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <QtGlobal>
 #include <cstring>
 
@@ -55,6 +63,10 @@ bool OnGtkDesktop() {
   return false;
 }
 
+// The Qt the program runs with, which may be newer than the one it was
+// built with: one Debian package serves Debian 12's Qt 6.4 and 13's 6.8.
+bool GtkThemeGivesDesktopColours() { return QLibraryInfo::version() >= QVersionNumber(6, 5); }
+
 // Runs inside the application object's construction, once its platform
 // theme exists and before anything reads the desktop's settings.
 void RestoreDesktopSettings() { QGuiApplication::setDesktopSettingsAware(true); }
@@ -62,7 +74,7 @@ void RestoreDesktopSettings() { QGuiApplication::setDesktopSettingsAware(true); 
 }  // namespace
 
 void ChoosePlatformTheme(int argc, char** argv) {
-  if (UserNamedTheme(argc, argv) || !OnGtkDesktop()) return;
+  if (UserNamedTheme(argc, argv) || !OnGtkDesktop() || GtkThemeGivesDesktopColours()) return;
   qputenv(kThemeVariable, "gnome");
   QGuiApplication::setDesktopSettingsAware(false);
   qAddPreRoutine(RestoreDesktopSettings);

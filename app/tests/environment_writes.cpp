@@ -3,9 +3,11 @@
 
 // Preloaded into the program (LD_PRELOAD) by check_environment_final: writes
 // a line to the file named by VORMALON_ENVIRONMENT_LOG for every thread
-// started ("thread") and every change to the environment ("setenv NAME",
-// "unsetenv NAME", "putenv NAME=...", "clearenv"), in the order they
-// happen, then does what was asked. Changing the environment while another
+// started ("thread FILE", the file its code is in: the program's own or a
+// library's) and every change to the environment ("setenv NAME", "unsetenv
+// NAME", "putenv NAME", "clearenv"; "unset-absent NAME" for the removal of a
+// name that is not there, which changes nothing), in the order they happen,
+// then does what was asked. Changing the environment while another
 // thread may read it (getenv) is undefined: glibc moves the entries in place.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -53,7 +55,7 @@ int setenv(const char* name, const char* value, int overwrite) noexcept {
 
 int unsetenv(const char* name) noexcept {
   static const auto next = Next<int (*)(const char*)>("unsetenv");
-  Log("unsetenv", name);
+  Log(std::getenv(name) != nullptr ? "unsetenv" : "unset-absent", name);
   return next(name);
 }
 
@@ -73,7 +75,9 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
                    void* argument) noexcept {
   static const auto next =
       Next<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>("pthread_create");
-  Log("thread", nullptr);
+  Dl_info where{};
+  const bool found = dladdr(reinterpret_cast<void*>(start), &where) != 0 && where.dli_fname != nullptr;
+  Log("thread", found ? where.dli_fname : "?");
   return next(thread, attributes, start, argument);
 }
 
