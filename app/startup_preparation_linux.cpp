@@ -28,10 +28,13 @@ void StartFontWarmUp() { *font_warm_up_of_main = FontWarmUp::Start(); }
 // nothing. With one, the thread starts in the application object's
 // pre-routines, which run once its platform exists; it then overlaps less
 // with Qt's start: the window maps 2 to 3 ms later, of some 23.
+// Asked before the first thread starts, like everything here.
+// NOLINTBEGIN(concurrency-mt-unsafe)
 bool ApplicationWillChangeEnvironment() {
   return std::getenv("DESKTOP_STARTUP_ID") != nullptr ||
          std::getenv("XDG_ACTIVATION_TOKEN") != nullptr;
 }
+// NOLINTEND(concurrency-mt-unsafe)
 
 }  // namespace
 
