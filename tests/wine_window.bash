@@ -5,7 +5,8 @@
 # platform under Wine, in an X server of their own (private_xvfb.bash) with
 # no window manager: they find its windows, type the example press, read
 # fields and boxes back through the clipboard and read pixels off the
-# screen. The caller sources test_kit.bash first and sets DISPLAY.
+# screen. The caller sources test_kit.bash first, makes its folder
+# (test_folder) and sets DISPLAY.
 
 timeout_s=120  # for each wait: generous, as Wine's first start is slow
 
@@ -71,9 +72,8 @@ wait_for_background() {
   wait_until "$timeout_s" background_is "$1" "$2"
 }
 background_is() {
-  background=$(import -window "$1" -crop 1x1+8+120 +repage -alpha off -colorspace sRGB \
-                 -type TrueColor -depth 8 txt:- |
-               sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p')
+  import -window "$1" "$work/background.png" || return 1
+  background=$(pixel_colour "$work/background.png" 8 120)
   [[ $background == "$2" ]]
 }
 
