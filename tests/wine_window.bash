@@ -14,11 +14,17 @@ timeout_s=120  # for each wait: generous, as Wine's first start is slow
 require_wine_window_tools() { need_tools test-windows Xvfb xdotool xclip wine wineserver import convert; }
 
 # find_window REGEX: the X window of the first visible window so named, once
-# it shows.
+# it shows. Asked again and again rather than by xdotool's --sync: a search
+# ends at an X error when a window it walks goes away under it, as Wine's
+# do while a program starts.
 find_window() {
+  wait_until "$timeout_s" window_named "$1" || return 1
+  echo "$found_window"
+}
+window_named() {
   local ids
-  ids=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name "$1") || return 1
-  echo "${ids%%$'\n'*}"
+  ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) && [[ -n $ids ]] || return 1
+  found_window=${ids%%$'\n'*}
 }
 
 keys() { xdotool key --delay 30 "$@"; }
@@ -72,6 +78,7 @@ wait_for_background() {
   wait_until "$timeout_s" background_is "$1" "$2"
 }
 background_is() {
+  # shellcheck disable=SC2154  # work is test_folder's, which the caller ran
   import -window "$1" "$work/background.png" || return 1
   background=$(pixel_colour "$work/background.png" 8 120)
   [[ $background == "$2" ]]
