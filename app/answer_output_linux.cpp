@@ -11,7 +11,8 @@ namespace vormalon {
 
 void WriteAnswer(AnswerStream stream, std::string_view text) {
   // A failed write has nowhere left to be told; the status says the rest.
-  static_cast<void>(std::fwrite(text.data(), 1, text.size(), stream == AnswerStream::kOutput ? stdout : stderr));
+  static_cast<void>(
+      std::fwrite(text.data(), 1, text.size(), stream == AnswerStream::kOutput ? stdout : stderr));
 }
 
 }  // namespace vormalon

@@ -82,7 +82,8 @@ CommandLine ReadCommandLine(std::span<char* const> argv) {
     if (argument == "-v" || argument == "--version") return {CommandLine::Request::kVersion, {}};
     if (argument == "--") {
       // The program takes no arguments, so nothing may follow.
-      if (i + 1 < count) return {CommandLine::Request::kMistake, Mistake("onverwacht argument", argv[i + 1])};
+      if (i + 1 < count)
+        return {CommandLine::Request::kMistake, Mistake("onverwacht argument", argv[i + 1])};
       break;
     }
     if (argument.size() < 2 || !argument.starts_with('-')) {
@@ -110,9 +111,7 @@ std::string HelpText() {
          "De opties van Qt, zoals -platform, -display en -style, werken ook.\n";
 }
 
-std::string VersionText() {
-  return std::string(kProgram) + " " VORMALON_VERSION "\n";
-}
+std::string VersionText() { return std::string(kProgram) + " " VORMALON_VERSION "\n"; }
 
 std::optional<int> AnswerCommandLine(std::span<char* const> argv) {
   const CommandLine command_line = ReadCommandLine(argv);

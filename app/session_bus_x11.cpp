@@ -38,7 +38,7 @@ bool IsSet(const char* variable) {
 bool RuntimeFolderHasBus() {
   const char* folder = std::getenv("XDG_RUNTIME_DIR");
   if (folder == nullptr || *folder == '\0') return false;
-  struct stat status {};
+  struct stat status{};
   const std::string path = std::string(folder) + "/bus";
   return stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == getuid();
 }

@@ -21,14 +21,18 @@ struct Pair {
 };
 
 constexpr Pair kPairs[] = {
-    {"ReadNumber / from_chars, short texts", "ReadNumberOn/short", "FromCharsOn/short", "text", 1.3},
-    {"ReadNumber / from_chars, long mantissas", "ReadNumberOn/long_mantissa", "FromCharsOn/long_mantissa",
-     "text", 1.3},
-    {"ReadNumber / from_chars, exponents", "ReadNumberOn/exponent", "FromCharsOn/exponent", "text", 1.3},
-    {"FormatFixed(v,4,1) / to_chars(fixed,1)", "FormatFixedOneDecimal", "ToCharsFixedOneDecimal", "value",
+    {"ReadNumber / from_chars, short texts", "ReadNumberOn/short", "FromCharsOn/short", "text",
      1.3},
-    {"FormatFixed(v,4,1) / snprintf(\"%4.1f\")", "FormatFixedOneDecimal", "SnprintfOneDecimal", "value", 0},
-    {"to_chars(scientific,17) / to_chars(fixed,1)", "ToChars18Digits", "ToCharsFixedOneDecimal", "value", 0},
+    {"ReadNumber / from_chars, long mantissas", "ReadNumberOn/long_mantissa",
+     "FromCharsOn/long_mantissa", "text", 1.3},
+    {"ReadNumber / from_chars, exponents", "ReadNumberOn/exponent", "FromCharsOn/exponent", "text",
+     1.3},
+    {"FormatFixed(v,4,1) / to_chars(fixed,1)", "FormatFixedOneDecimal", "ToCharsFixedOneDecimal",
+     "value", 1.3},
+    {"FormatFixed(v,4,1) / snprintf(\"%4.1f\")", "FormatFixedOneDecimal", "SnprintfOneDecimal",
+     "value", 0},
+    {"to_chars(scientific,17) / to_chars(fixed,1)", "ToChars18Digits", "ToCharsFixedOneDecimal",
+     "value", 0},
 };
 
 constexpr double kMostPressMicroseconds = 2;
@@ -51,8 +55,8 @@ int main(int argc, char** argv) {
       continue;
     }
     std::printf("%-46s %6.2fx  (%.1f ns vs %.1f ns a %s)", pair.label, ours / theirs,
-                reporter.MedianItemSeconds(pair.ours) * 1e9, reporter.MedianItemSeconds(pair.theirs) * 1e9,
-                pair.unit);
+                reporter.MedianItemSeconds(pair.ours) * 1e9,
+                reporter.MedianItemSeconds(pair.theirs) * 1e9, pair.unit);
     if (pair.most > 0) std::printf("  target <= %.2fx", pair.most);
     std::printf("\n");
   }

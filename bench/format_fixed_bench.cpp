@@ -48,7 +48,8 @@ bool RoundsToOneDecimal(benchmark::State& state) {
     const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), back);
     if (error != std::errc{} || end != text.data() + text.size() || text.size() < 4 ||
         std::fabs(back - value) > 0.05 * (1 + 1e-9)) {
-      state.SkipWithError(("FormatFixed gives \"" + text + "\" for " + std::to_string(value)).c_str());
+      state.SkipWithError(
+          ("FormatFixed gives \"" + text + "\" for " + std::to_string(value)).c_str());
       return false;
     }
   }
@@ -98,7 +99,8 @@ void ToChars18Digits(benchmark::State& state) {
   for (auto _ : state) {
     for (double value : kValues) {
       char text[32];
-      auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 17);
+      auto result =
+          std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 17);
       benchmark::DoNotOptimize(result);
       benchmark::DoNotOptimize(text);
     }

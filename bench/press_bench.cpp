@@ -17,7 +17,9 @@ namespace {
 class StoredView final : public vormalon::CalculatorView {
  public:
   std::string FieldText(vormalon::Field field) const override { return texts_[Index(field)]; }
-  void SetFieldText(vormalon::Field field, const std::string& text) override { texts_[Index(field)] = text; }
+  void SetFieldText(vormalon::Field field, const std::string& text) override {
+    texts_[Index(field)] = text;
+  }
   void ShowMessage(const std::string&) override { ++messages_; }
 
   void Type(vormalon::Field field, std::string text) { texts_[Index(field)] = std::move(text); }
@@ -43,8 +45,10 @@ void TypicalPress(benchmark::State& state) {
   // Timing a press that goes wrong would time the wrong thing.
   vormalon::Button1Click(view);
   if (view.Text(Field::Edit6) != "87.0" || view.Text(Field::Edit7) != "581.0" ||
-      view.Text(Field::Edit8) != "333.3" || view.Text(Field::Edit9) != "85.7" || view.messages() != 0) {
-    state.SkipWithError("the typical press does not give 87.0, 581.0, 333.3, 85.7 without a message");
+      view.Text(Field::Edit8) != "333.3" || view.Text(Field::Edit9) != "85.7" ||
+      view.messages() != 0) {
+    state.SkipWithError(
+        "the typical press does not give 87.0, 581.0, 333.3, 85.7 without a message");
     return;
   }
 

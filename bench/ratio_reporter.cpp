@@ -16,7 +16,8 @@ double Median(std::vector<double> samples) {
   return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
 }
 
-double MedianOf(const std::map<std::string, std::vector<double>>& samples, const std::string& name) {
+double MedianOf(const std::map<std::string, std::vector<double>>& samples,
+                const std::string& name) {
   const auto found = samples.find(name);
   return found == samples.end() ? 0 : Median(found->second);
 }

@@ -77,7 +77,8 @@ std::string InputWarning(const Inputs& in) {
   if (pHCl > 100) return "concentratie toe te voegen HCL > 100%";
   if (pH2O2 > 100) return "concentratie toe te voegen H2O2 > 100%";
   // Compared as it comes out: a sum that overflows still compares the right way.
-  if (dHCl + dH2O2 > 100) return "gewenste hoeveelheid HCL + gewenste hoeveelheid H2O2 is groter dan 100%";
+  if (dHCl + dH2O2 > 100)
+    return "gewenste hoeveelheid HCL + gewenste hoeveelheid H2O2 is groter dan 100%";
   return {};
 }
 

@@ -173,7 +173,8 @@ std::string FormatFixed(double value, int width, int decimals) {
   width = std::clamp(width, 0, kMaxWidth);
   Text body;
   PutBody(body, value, width, std::clamp(decimals, 0, kMaxDecimals));
-  const std::size_t pad = static_cast<std::size_t>(width) - std::min(static_cast<std::size_t>(width), body.view().size());
+  const std::size_t pad = static_cast<std::size_t>(width) -
+                          std::min(static_cast<std::size_t>(width), body.view().size());
   std::string result(pad, ' ');
   result += body.view();
   return result;

@@ -37,7 +37,8 @@ bool AllDigits(std::uint64_t chunk) {
   constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
   constexpr std::uint64_t kZeros = 0x3030303030303030;  // "00000000"
   // Both tests: each byte is 0x30..0x3F, and adding 6 keeps it there.
-  return (chunk & kHighNibbles) == kZeros && ((chunk + 0x0606060606060606) & kHighNibbles) == kZeros;
+  return (chunk & kHighNibbles) == kZeros &&
+         ((chunk + 0x0606060606060606) & kHighNibbles) == kZeros;
 }
 
 // The eight digits as a whole number: pairs, then fours, then all eight.
@@ -64,7 +65,8 @@ inline Digits TakeDigits(const char* p, const char* last, std::uint64_t leading)
       p += 8;
     }
   }
-  for (; p != last && IsDigit(*p); ++p) leading = leading * 10 + static_cast<std::uint64_t>(*p - '0');
+  for (; p != last && IsDigit(*p); ++p)
+    leading = leading * 10 + static_cast<std::uint64_t>(*p - '0');
   return {p, leading};
 }
 
@@ -83,7 +85,8 @@ inline Mantissa TakeMantissa(const char* p, const char* last) {
   const char* const decimals = whole.end + 1;
   const Digits fraction = TakeDigits(decimals, last, whole.leading);
   const auto decimal_digits = fraction.end - decimals;
-  return {fraction.end, fraction.leading, whole_digits + static_cast<std::size_t>(decimal_digits), decimal_digits};
+  return {fraction.end, fraction.leading, whole_digits + static_cast<std::size_t>(decimal_digits),
+          decimal_digits};
 }
 
 // "e" or "E", an optional sign and at least one digit. False when the text
@@ -104,9 +107,9 @@ bool TakeExponent(const char*& p, const char* last, std::int64_t& exponent) {
 }
 
 // Every power of ten up to 1e22 is an exact double.
-constexpr std::array<double, 23> kExactPowersOfTen{
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
 
 // With an exact mantissa and an exact power of ten the value is one
@@ -120,8 +123,9 @@ bool ExactQuickly(const NumberScan& scan, double& magnitude) {
   }
   if (scan.exponent < -kMaxPower || scan.exponent > kMaxPower) return false;
   const auto leading = static_cast<double>(scan.leading);
-  magnitude = scan.exponent >= 0 ? leading * kExactPowersOfTen[static_cast<std::size_t>(scan.exponent)]
-                                 : leading / kExactPowersOfTen[static_cast<std::size_t>(-scan.exponent)];
+  magnitude = scan.exponent >= 0
+                  ? leading * kExactPowersOfTen[static_cast<std::size_t>(scan.exponent)]
+                  : leading / kExactPowersOfTen[static_cast<std::size_t>(-scan.exponent)];
   return true;
 }
 
@@ -203,7 +207,8 @@ constexpr std::size_t kQuickTextLength = kLeadingDigits + 1;
   while (p != last && *p == ' ') ++p;
   bool negative = false;
   if (p != last && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  const bool digit_first = p != last && (IsDigit(*p) || (*p == '.' && last - p > 1 && IsDigit(p[1])));
+  const bool digit_first =
+      p != last && (IsDigit(*p) || (*p == '.' && last - p > 1 && IsDigit(p[1])));
   if (digit_first) {
     double magnitude = 0;
     const auto [stop, error] = std::from_chars(p, last, magnitude);
@@ -211,7 +216,8 @@ constexpr std::size_t kQuickTextLength = kLeadingDigits + 1;
     // one it took ("1e5e5"): only the scan tells where the text stops fitting.
     const bool at_e = stop != last && (*stop == 'e' || *stop == 'E');
     if (error == std::errc{} && !at_e) {
-      return {negative ? -magnitude : magnitude, stop == last ? 0 : static_cast<int>(stop - first) + 1};
+      return {negative ? -magnitude : magnitude,
+              stop == last ? 0 : static_cast<int>(stop - first) + 1};
     }
   }
   // Whatever from_chars would read otherwise ("inf", a second sign), and a

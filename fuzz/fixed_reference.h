@@ -22,13 +22,15 @@ struct Digits18 {
 inline Digits18 EighteenDigits(double magnitude) {
   char text[64];
   if (magnitude < 10) {
-    const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 17).ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 17).ptr;
     const std::string written(text, end);
     const std::size_t point = written.find('.');
     return {written.substr(0, point), written.substr(point + 1)};
   }
   // "d.ddddddddddddddddde+XX": one digit, the point, 17 digits, the exponent.
-  const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
+  const auto end =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
   const std::string written(text, end);
   const std::string digits = written.substr(0, 1) + written.substr(2, 17);
   const auto integer_digits = static_cast<std::size_t>(std::stoi(written.substr(20))) + 1;

@@ -59,7 +59,8 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
 std::string Describe(const Case& c) {
   char text[96];
   std::snprintf(text, sizeof text, "FormatFixed(%.17g [bits %016llx], %d, %d)", c.value,
-                static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(c.value)), c.width, c.decimals);
+                static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(c.value)), c.width,
+                c.decimals);
   return text;
 }
 
@@ -80,12 +81,14 @@ double Parse(std::string_view text, const std::string& context, const std::strin
   return value;
 }
 
-void CheckFixed(const Case& c, std::size_t width, const std::string& got, const std::string& context) {
+void CheckFixed(const Case& c, std::size_t width, const std::string& got,
+                const std::string& context) {
   const double magnitude = std::fabs(c.value);
   const vormalon::fuzz::Digits18 digits = vormalon::fuzz::EighteenDigits(magnitude);
   const std::string expected = Padded(vormalon::fuzz::ReferenceFixed(c.value, c.decimals), width);
   if (got != expected)
-    Fail("differs from the 18-digit rounding", Shown(context, got) + ", expected \"" + expected + "\"");
+    Fail("differs from the 18-digit rounding",
+         Shown(context, got) + ", expected \"" + expected + "\"");
 
   // Held against the standard library as well, so that a slip shared by the
   // reference above and FormatFixed still shows.
@@ -94,8 +97,8 @@ void CheckFixed(const Case& c, std::size_t width, const std::string& got, const 
   const double back = std::fabs(Parse(body, context, got));
   const double exact18 = Parse(eighteen, context, got);
   const double half_unit = 0.5 * std::pow(10.0, -c.decimals);
-  const double slack =
-      4 * std::max(std::nextafter(back, INFINITY) - back, std::nextafter(exact18, INFINITY) - exact18);
+  const double slack = 4 * std::max(std::nextafter(back, INFINITY) - back,
+                                    std::nextafter(exact18, INFINITY) - exact18);
   if (std::fabs(back - exact18) > half_unit * (1 + 1e-12) + slack) {
     Fail("reads back further than half a unit from the 18-digit value",
          Shown(context, got) + ", 18 digits " + eighteen);
@@ -115,15 +118,17 @@ void CheckFixed(const Case& c, std::size_t width, const std::string& got, const 
 
 // " d.ddE+dddd" for magnitudes of 2^120 and more: width - 8 significant digits,
 // at least 2 and at most 18, the exponent in four digits.
-void CheckScientific(const Case& c, std::size_t width, const std::string& got, const std::string& context) {
+void CheckScientific(const Case& c, std::size_t width, const std::string& got,
+                     const std::string& context) {
   const std::size_t significant = std::clamp<std::size_t>(width, 10, 26) - 8;
   const std::size_t length = significant + 8;
-  if (got.size() != std::max(width, length)) Fail("scientific form of the wrong length", Shown(context, got));
+  if (got.size() != std::max(width, length))
+    Fail("scientific form of the wrong length", Shown(context, got));
   const std::string_view form = std::string_view(got).substr(got.size() - length);
   if (got.find_first_not_of(' ') < got.size() - length)
     Fail("scientific form padded with other than blanks", Shown(context, got));
-  bool shaped = form[0] == (std::signbit(c.value) ? '-' : ' ') && form[1] >= '1' && form[1] <= '9' &&
-                form[2] == '.' && form[length - 6] == 'E' &&
+  bool shaped = form[0] == (std::signbit(c.value) ? '-' : ' ') && form[1] >= '1' &&
+                form[1] <= '9' && form[2] == '.' && form[length - 6] == 'E' &&
                 (form[length - 5] == '+' || form[length - 5] == '-');
   for (std::size_t i = 3; i < length; ++i) {
     if (i != length - 6 && i != length - 5) shaped = shaped && form[i] >= '0' && form[i] <= '9';

@@ -17,7 +17,8 @@ namespace vormalon::fuzz {
 // where "blank" is the space only and at least one character must follow the
 // sign.
 struct SyntaxMatch {
-  int status;       // 0 when the whole text is a number, else the 1-based position where it stopped fitting
+  int status;       // 0 when the whole text is a number, else the 1-based position where it stopped
+                    // fitting
   bool has_number;  // whether some leading part of the text is a number
   std::size_t number_end;  // the length of the longest such part
 };

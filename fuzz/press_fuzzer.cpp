@@ -37,7 +37,11 @@ constexpr std::array<const char*, 5> kEmptyMessages = {
     "gewenste hoeveelheid HH2O2 niet ingevuld",
 };
 constexpr std::array<const char*, 5> kSubjects = {
-    "% HCL", "% H2O2", "gewenst totaal aantal ml", "gewenste hoeveelheid HCL", "gewenste hoeveelheid H2O2",
+    "% HCL",
+    "% H2O2",
+    "gewenst totaal aantal ml",
+    "gewenste hoeveelheid HCL",
+    "gewenste hoeveelheid H2O2",
 };
 constexpr const char* kNotANumber = " is geen geldig getal (gebruik een punt als decimaalteken)";
 constexpr const char* kTooWeak = "concentraties toe tevoegen middelen te klein";
@@ -62,9 +66,10 @@ std::string Describe(const std::array<std::string, 5>& texts) {
 std::string Describe(const std::vector<Event>& events) {
   std::string described = "events:";
   for (const Event& event : events) {
-    described += event.kind == Event::Kind::kWrite ? " Edit" + std::to_string(static_cast<int>(event.field)) +
-                                                         "=" + vormalon::fuzz::Quoted(event.text)
-                                                   : " message " + vormalon::fuzz::Quoted(event.text);
+    described += event.kind == Event::Kind::kWrite
+                     ? " Edit" + std::to_string(static_cast<int>(event.field)) + "=" +
+                           vormalon::fuzz::Quoted(event.text)
+                     : " message " + vormalon::fuzz::Quoted(event.text);
   }
   return described;
 }
@@ -81,7 +86,8 @@ bool IsPadding(std::size_t blanks, std::size_t size, std::size_t width) {
 // "d.dE+dddd" and longer: the scientific form of a huge magnitude.
 bool IsScientific(std::string_view text) {
   const std::size_t e = text.find('E');
-  if (e == std::string_view::npos || e < 3 || text[0] < '1' || text[0] > '9' || text[1] != '.') return false;
+  if (e == std::string_view::npos || e < 3 || text[0] < '1' || text[0] > '9' || text[1] != '.')
+    return false;
   const std::string_view exponent = text.substr(e + 1);
   return AllDigits(text.substr(2, e - 2)) && exponent.size() == 5 &&
          (exponent[0] == '+' || exponent[0] == '-') && AllDigits(exponent.substr(1));
@@ -101,7 +107,8 @@ bool IsResultText(std::string_view text, std::size_t width) {
   const std::size_t blanks = text.find_first_not_of(' ');
   if (blanks == std::string_view::npos) return false;
   std::string_view body = text.substr(blanks);
-  if (body == "Nan" || body == "+Inf" || body == "-Inf") return IsPadding(blanks, text.size(), width);
+  if (body == "Nan" || body == "+Inf" || body == "-Inf")
+    return IsPadding(blanks, text.size(), width);
   const bool negative = body[0] == '-';
   if (negative) body.remove_prefix(1);
   if (body.find('E') != std::string_view::npos) {
@@ -161,7 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::vector<Event>& events = view.events();
   const auto fail = [&](std::string_view property) {
-    Fail(property, Describe(texts) + "\n    " + Describe(events) + (fault ? "\n    fault: " + *fault : ""));
+    Fail(property,
+         Describe(texts) + "\n    " + Describe(events) + (fault ? "\n    fault: " + *fault : ""));
   };
   if (view.read_a_result()) fail("read a result field");
 
@@ -175,7 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (stop.overflow || (!stop.message && std::isinf(wanted))) {
     // Reading a number beyond the double range, or adding the two wanted
     // shares to beyond it, faults before anything is written.
-    if (fault != "Floating point overflow" || events != expected) fail("no overflow fault before any write");
+    if (fault != "Floating point overflow" || events != expected)
+      fail("no overflow fault before any write");
     return 0;
   }
   if (stop.message) {
@@ -185,7 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   expected.push_back(Write(Field::Edit6, vormalon::FormatFixed(100 - wanted, 3, 1)));
-  if (events.size() < expected.size() || !std::equal(expected.begin(), expected.end(), events.begin())) {
+  if (events.size() < expected.size() ||
+      !std::equal(expected.begin(), expected.end(), events.begin())) {
     fail("the water share is not the first write");
   }
   if (fault) {
@@ -197,11 +207,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (events.size() < expected.size() + volumes.size()) fail("the volumes are not all written");
   for (std::size_t i = 0; i < volumes.size(); ++i) {
     const Event& event = events[expected.size() + i];
-    if (event.kind != Event::Kind::kWrite || event.field != volumes[i] || !IsResultText(event.text, 4)) {
+    if (event.kind != Event::Kind::kWrite || event.field != volumes[i] ||
+        !IsResultText(event.text, 4)) {
       fail("the volumes are not written in order as number texts");
     }
   }
-  if (!IsResultText(events[expected.size() - 1].text, 3)) fail("the water share is not a number text");
+  if (!IsResultText(events[expected.size() - 1].text, 3))
+    fail("the water share is not a number text");
 
   // A water volume below zero shows a "-" and then, as the last thing, the
   // message; one within rounding of zero shows " 0.0" and no message.

@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     read = vormalon::ReadNumber(text);
   } catch (const vormalon::ArithmeticFault& fault) {
-    if (!expected.overflow) Fail("a fault for a value within range", In(text) + ": " + fault.what());
+    if (!expected.overflow)
+      Fail("a fault for a value within range", In(text) + ": " + fault.what());
     if (std::string_view(fault.what()) != "Floating point overflow") {
       Fail("an overflow with the wrong message", In(text) + ": " + fault.what());
     }
@@ -78,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("status outside 0..length+1", In(text) + ": " + std::to_string(read.status));
   }
   if (read.status != match.status) {
-    Fail("status differs from the syntax",
-         In(text) + ": got " + std::to_string(read.status) + ", expected " + std::to_string(match.status));
+    Fail("status differs from the syntax", In(text) + ": got " + std::to_string(read.status) +
+                                               ", expected " + std::to_string(match.status));
   }
   // Without a leading number the value is zero, of either sign; with one it is
   // the correctly rounded double, sign of a zero included.
@@ -88,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      : read.value == 0;
   if (!same) {
     Fail("value differs from the correctly rounded one",
-         In(text) + ": got " + Describe(read.value) + ", expected " + Describe(expected.value) + " from " +
-             vormalon::fuzz::Quoted(text.substr(0, match.number_end)));
+         In(text) + ": got " + Describe(read.value) + ", expected " + Describe(expected.value) +
+             " from " + vormalon::fuzz::Quoted(text.substr(0, match.number_end)));
   }
   return 0;
 }

@@ -21,8 +21,12 @@ struct Event {
   bool operator==(const Event&) const = default;
 };
 
-inline Event Write(Field field, std::string text) { return {Event::Kind::kWrite, field, std::move(text)}; }
-inline Event Message(std::string text) { return {Event::Kind::kMessage, Field::Edit1, std::move(text)}; }
+inline Event Write(Field field, std::string text) {
+  return {Event::Kind::kWrite, field, std::move(text)};
+}
+inline Event Message(std::string text) {
+  return {Event::Kind::kMessage, Field::Edit1, std::move(text)};
+}
 
 // Five typed inputs; records every write and message.
 class RecordingView final : public CalculatorView {
@@ -37,7 +41,9 @@ class RecordingView final : public CalculatorView {
     }
     return inputs_[index];
   }
-  void SetFieldText(Field field, const std::string& text) override { events_.push_back(Write(field, text)); }
+  void SetFieldText(Field field, const std::string& text) override {
+    events_.push_back(Write(field, text));
+  }
   void ShowMessage(const std::string& text) override { events_.push_back(Message(text)); }
 
   const std::vector<Event>& events() const { return events_; }

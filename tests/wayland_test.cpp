@@ -85,8 +85,8 @@ void WaylandTest::pressesAndCloses() {
   {
     const ModalBoxCloser closer(Qt::Key_Return, true);
     Press(form);
-    QCOMPARE(closer.Texts(), (QStringList{"% HCL niet ingevuld",
-                                          "error: Floating point division by zero."}));
+    QCOMPARE(closer.Texts(),
+             (QStringList{"% HCL niet ingevuld", "error: Floating point division by zero."}));
     for (const SeenBox& box : closer.Boxes()) {
       QCOMPARE(box.parent, &form);
       QCOMPARE(box.transient_parent, form.windowHandle());
@@ -94,7 +94,8 @@ void WaylandTest::pressesAndCloses() {
       QVERIFY(box.closed_by_key);
       // Qt draws the frame here, so it knows it.
       QVERIFY(!box.frame_margins.isNull());
-      QVERIFY2(CaptionFits(box), qPrintable(QStringLiteral("%1 pixels wide").arg(box.frame.width())));
+      QVERIFY2(CaptionFits(box),
+               qPrintable(QStringLiteral("%1 pixels wide").arg(box.frame.width())));
     }
   }
 

@@ -18,9 +18,7 @@ namespace {
 // A line field lays out its empty text in the application's face before it
 // takes the form's, so any other face here would be loaded at start for
 // nothing.
-void UseFormFont() {
-  QApplication::setFont(QFont(FormFace(), 8));
-}
+void UseFormFont() { QApplication::setFont(QFont(FormFace(), 8)); }
 
 }  // namespace
 

@@ -44,9 +44,7 @@ TForm1::TForm1(Application& application, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-std::string TForm1::FieldText(Field field) const {
-  return Edit(field).text().toStdString();
-}
+std::string TForm1::FieldText(Field field) const { return Edit(field).text().toStdString(); }
 
 void TForm1::SetFieldText(Field field, const std::string& text) {
   QLineEdit& edit = Edit(field);

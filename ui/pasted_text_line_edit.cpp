@@ -35,17 +35,11 @@ bool IsLineBreak(char16_t c) {
 // The spaces that Unicode defines as a no-break form of the blank: the
 // no-break space of web pages, the figure space of aligned tables, and the
 // narrow one that groups digits in French and SI texts.
-bool IsNoBreakSpace(char16_t c) {
-  return c == u'\u00A0' || c == u'\u2007' || c == u'\u202F';
-}
+bool IsNoBreakSpace(char16_t c) { return c == u'\u00A0' || c == u'\u2007' || c == u'\u202F'; }
 
-bool IsKeptOutOfLine(char16_t c) {
-  return c == u'\t' || IsLineBreak(c) || IsNoBreakSpace(c);
-}
+bool IsKeptOutOfLine(char16_t c) { return c == u'\t' || IsLineBreak(c) || IsNoBreakSpace(c); }
 
-bool IsBlankOrKeptOut(QChar c) {
-  return c == u' ' || IsKeptOutOfLine(c.unicode());
-}
+bool IsBlankOrKeptOut(QChar c) { return c == u' ' || IsKeptOutOfLine(c.unicode()); }
 
 QString OneLine(const QString& pasted) {
   // The text proper runs from its first to its last character that is
@@ -140,9 +134,7 @@ void PastedTextLineEdit::Paste(QClipboard::Mode mode) {
   SeparateUndoStep();
 }
 
-void PastedTextLineEdit::PasteClipboard() {
-  Paste(QClipboard::Clipboard);
-}
+void PastedTextLineEdit::PasteClipboard() { Paste(QClipboard::Clipboard); }
 
 void PastedTextLineEdit::SeparateUndoStep() {
   // A paste is an undo step of its own, apart from the typing before and

@@ -30,9 +30,7 @@ class Argv {
   std::vector<char*> pointers_;
 };
 
-CommandLine Read(const QStringList& arguments) {
-  return ReadCommandLine(Argv(arguments).Span());
-}
+CommandLine Read(const QStringList& arguments) { return ReadCommandLine(Argv(arguments).Span()); }
 
 QString Hint(const QString& what, const QString& argument) {
   return QStringLiteral("vormalon: %1 '%2'; probeer 'vormalon --help'").arg(what, argument);
@@ -62,9 +60,7 @@ void CommandLineTest::read_data() {
   const int version = int(CommandLine::Request::kVersion);
   const int mistake = int(CommandLine::Request::kMistake);
   auto row = [](const char* name, const QStringList& arguments, int request,
-                const QString& text = {}) {
-    QTest::newRow(name) << arguments << request << text;
-  };
+                const QString& text = {}) { QTest::newRow(name) << arguments << request << text; };
   const QString unknown = QStringLiteral("onbekende optie");
   const QString unexpected = QStringLiteral("onverwacht argument");
   const QString missing = QStringLiteral("waarde ontbreekt bij optie");
@@ -140,13 +136,16 @@ void CommandLineTest::qtTakesTheOptionsLetThrough_data() {
   QTest::newRow("window geometry, title, icon")
       << QStringList{"-qwindowgeometry", "200x100", "-qwindowtitle", "t", "-qwindowicon", "i"};
   QTest::newRow("-session") << QStringList{"-session", "s"};
-  QTest::newRow("styles") << QStringList{"-style", "fusion", "-style=fusion",
+  QTest::newRow("styles") << QStringList{"-style",      "fusion",   "-style=fusion",
                                          "-stylesheet", "none.qss", "--stylesheet=none.qss"};
   QTest::newRow("flags") << QStringList{"-reverse", "-qdevel", "-qdebug"};
   if (platform == "xcb") {
-    QTest::newRow("X11") << QStringList{"-display", qEnvironmentVariable("DISPLAY"), "-geometry",
-                                        "200x100", "-title", "t", "-icon", "i", "-name", "n",
-                                        "-nograb", "--dograb"};
+    QTest::newRow("X11") << QStringList{"-display",  qEnvironmentVariable("DISPLAY"),
+                                        "-geometry", "200x100",
+                                        "-title",    "t",
+                                        "-icon",     "i",
+                                        "-name",     "n",
+                                        "-nograb",   "--dograb"};
   }
 }
 
@@ -157,7 +156,9 @@ void CommandLineTest::qtTakesTheOptionsLetThrough() {
   Argv argv(arguments);
   QCOMPARE(int(ReadCommandLine(argv.Span()).request), int(CommandLine::Request::kWindow));
   int argc = argv.Count();
-  { const QApplication application(argc, argv.Pointers()); }
+  {
+    const QApplication application(argc, argv.Pointers());
+  }
   QStringList left;
   for (int i = 1; i < argc; ++i) left << QString::fromLocal8Bit(argv.Pointers()[i]);
   QCOMPARE(left, QStringList());

@@ -76,7 +76,8 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
   static const auto next =
       Next<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>("pthread_create");
   Dl_info where{};
-  const bool found = dladdr(reinterpret_cast<void*>(start), &where) != 0 && where.dli_fname != nullptr;
+  const bool found =
+      dladdr(reinterpret_cast<void*>(start), &where) != 0 && where.dli_fname != nullptr;
   Log("thread", found ? where.dli_fname : "?");
   return next(thread, attributes, start, argument);
 }

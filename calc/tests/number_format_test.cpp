@@ -45,12 +45,12 @@ const FormatCase kOneDecimal[] = {
 INSTANTIATE_TEST_SUITE_P(OneDecimal, FormatFixedTest, ::testing::ValuesIn(kOneDecimal));
 
 const FormatCase kHalvesAwayFromZero[] = {
-    {0.25, 3, 1, "0.3"},      // an exact half goes up, not to even
+    {0.25, 3, 1, "0.3"},  // an exact half goes up, not to even
     {-0.25, 3, 1, "-0.3"},
     {2.5, 0, 0, "3"},
-    {0.45, 3, 1, "0.5"},      // the double lies just above 0.45
-    {0.35, 3, 1, "0.3"},      // the double lies just below 0.35
-    {1.45, 3, 1, "1.4"},      // just below, too
+    {0.45, 3, 1, "0.5"},  // the double lies just above 0.45
+    {0.35, 3, 1, "0.3"},  // the double lies just below 0.35
+    {1.45, 3, 1, "1.4"},  // just below, too
     {1234567890123456.5, 0, 0, "1234567890123457"},
     // The neighbours of a half fall on their own side of it.
     {std::nextafter(0.25, 0.0), 3, 1, "0.2"},
@@ -67,14 +67,13 @@ const FormatCase kHalvesAwayFromZero[] = {
     // The same at 18 significant digits above 10: exactly ...08348877, read as ...0835.
     {12.0000000000000834887714518117718398571014404296875, 0, 15, "12.000000000000084"},
 };
-INSTANTIATE_TEST_SUITE_P(HalvesAwayFromZero, FormatFixedTest, ::testing::ValuesIn(kHalvesAwayFromZero));
+INSTANTIATE_TEST_SUITE_P(HalvesAwayFromZero, FormatFixedTest,
+                         ::testing::ValuesIn(kHalvesAwayFromZero));
 
 const FormatCase kCarrying[] = {
-    {9.96, 3, 1, "10.0"},
-    {-9.96, 3, 1, "-10.0"},
-    {99.95, 4, 1, "100.0"},     // the double lies just above 99.95
-    {999.96, 4, 1, "1000.0"},
-    {0.96, 4, 1, " 1.0"},
+    {9.96, 3, 1, "10.0"},     {-9.96, 3, 1, "-10.0"},
+    {99.95, 4, 1, "100.0"},  // the double lies just above 99.95
+    {999.96, 4, 1, "1000.0"}, {0.96, 4, 1, " 1.0"},
     {9.5, 0, 0, "10"},
 };
 INSTANTIATE_TEST_SUITE_P(Carrying, FormatFixedTest, ::testing::ValuesIn(kCarrying));
@@ -101,7 +100,8 @@ const FormatCase kWidthsAndDecimals[] = {
     {123.456, 0, 20, "123.45600000000000300000"},
     {1e30, 0, 1, "1000000000000000020000000000000.0"},
 };
-INSTANTIATE_TEST_SUITE_P(WidthsAndDecimals, FormatFixedTest, ::testing::ValuesIn(kWidthsAndDecimals));
+INSTANTIATE_TEST_SUITE_P(WidthsAndDecimals, FormatFixedTest,
+                         ::testing::ValuesIn(kWidthsAndDecimals));
 
 const FormatCase kNotFinite[] = {
     {std::numeric_limits<double>::quiet_NaN(), 4, 1, " Nan"},

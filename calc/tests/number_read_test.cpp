@@ -28,8 +28,8 @@ void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"';
   if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "got " << actual << " (signbit " << std::signbit(actual)
-                                       << "), want " << expected;
+  return ::testing::AssertionFailure()
+         << "got " << actual << " (signbit " << std::signbit(actual) << "), want " << expected;
 }
 
 class ReadNumberTest : public ::testing::TestWithParam<ReadCase> {};
@@ -76,13 +76,13 @@ INSTANTIATE_TEST_SUITE_P(WholeNumbers, ReadNumberTest, ::testing::ValuesIn(kWhol
 // The value is correctly rounded to the nearest double, ties to even.
 const ReadCase kRounding[] = {
     {"0.1", 0.1, 0},
-    {"9007199254740993", 9007199254740992.0, 0},   // a tie: down to the even neighbour
-    {"9007199254740995", 9007199254740996.0, 0},   // a tie: up to the even neighbour
-    {"9007199254740993.000000000000000000001", 9007199254740994.0, 0},  // just past the tie
+    {"9007199254740993", 9007199254740992.0, 0},  // a tie: down to the even neighbour
+    {"9007199254740995", 9007199254740996.0, 0},  // a tie: up to the even neighbour
+    {"9007199254740993.000000000000000000001", 9007199254740994.0, 0},    // just past the tie
     {"1.00000000000000011102230246251565404236316680908203125", 1.0, 0},  // exact tie
     {"1.00000000000000011102230246251565404236316680908203126", 1.0000000000000002, 0},
-    {"9007199254740992.5", 9007199254740992.0, 0},  // 17 digits, but more than 2^53
-    {"9999999999999999999", 1e19, 0},               // 19 digits
+    {"9007199254740992.5", 9007199254740992.0, 0},        // 17 digits, but more than 2^53
+    {"9999999999999999999", 1e19, 0},                     // 19 digits
     {"12345678901234567890", 12345678901234567890.0, 0},  // 20 digits
     {"1.7976931348623157e308", std::numeric_limits<double>::max(), 0},
     {"2.2250738585072014e-308", std::numeric_limits<double>::min(), 0},
@@ -99,27 +99,11 @@ INSTANTIATE_TEST_SUITE_P(Rounding, ReadNumberTest, ::testing::ValuesIn(kRounding
 // Status is where the text stopped fitting (one past the end when it ended
 // too early); the value is the longest leading number.
 const ReadCase kNotWholly[] = {
-    {"", 0, 1},
-    {"   ", 0, 4},
-    {"+", 0, 2},
-    {" -", 0, 3},
-    {"+-5", 0, 2},
-    {"x", 0, 1},
-    {"\t5", 0, 1},  // a tab is not a blank
-    {"12,5", 12, 3},
-    {"2.5%", 2.5, 4},
-    {"37 ", 37, 3},
-    {"-5x", -5, 3},
-    {"1e", 1, 3},
-    {"1e+", 1, 4},
-    {"1ex", 1, 3},
-    {"1e-x", 1, 4},
-    {"1.5e3x", 1500, 6},
-    {"5e5e5", 5e5, 4},
-    {"1..2", 1, 3},
-    {"-.x", -0.0, 3},
-    {"-e", 0, 3},
-    {"1e-400x", 0, 7},
+    {"", 0, 1},      {"   ", 0, 4},    {"+", 0, 2},    {" -", 0, 3},        {"+-5", 0, 2},
+    {"x", 0, 1},     {"\t5", 0, 1},  // a tab is not a blank
+    {"12,5", 12, 3}, {"2.5%", 2.5, 4}, {"37 ", 37, 3}, {"-5x", -5, 3},      {"1e", 1, 3},
+    {"1e+", 1, 4},   {"1ex", 1, 3},    {"1e-x", 1, 4}, {"1.5e3x", 1500, 6}, {"5e5e5", 5e5, 4},
+    {"1..2", 1, 3},  {"-.x", -0.0, 3}, {"-e", 0, 3},   {"1e-400x", 0, 7},
 };
 INSTANTIATE_TEST_SUITE_P(NotWhollyANumber, ReadNumberTest, ::testing::ValuesIn(kNotWholly));
 

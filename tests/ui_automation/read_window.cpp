@@ -81,7 +81,9 @@ std::wstring CaptionOf(int field) {
   return kFields[field - 1].caption;
 }
 
-int ControlTypeOf(int field) { return field == 0 ? UIA_ButtonControlTypeId : UIA_EditControlTypeId; }
+int ControlTypeOf(int field) {
+  return field == 0 ? UIA_ButtonControlTypeId : UIA_EditControlTypeId;
+}
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
@@ -104,9 +106,9 @@ bool EndsWith(const std::wstring& text, const std::wstring& end) {
 
 void CheckMainWindow(Report& report, const Node& window, const std::vector<Node>& elements) {
   report.Step(L"the main window's elements");
-  report.Expect(window.ControlType() == UIA_WindowControlTypeId && window.Name() == L"Vormalon v1.00",
-                L"the main window is announced as " + window.Describe() +
-                    L", not Window \"Vormalon v1.00\"");
+  report.Expect(
+      window.ControlType() == UIA_WindowControlTypeId && window.Name() == L"Vormalon v1.00",
+      L"the main window is announced as " + window.Describe() + L", not Window \"Vormalon v1.00\"");
   for (const Field& field : kFields) {
     const Node* edit = Find(elements, UIA_EditControlTypeId, field.caption);
     if (!report.Expect(edit != nullptr, L"no Edit named " + Quoted(field.caption))) continue;
@@ -134,13 +136,15 @@ bool CheckTabOrder(Report& report, uia::FocusEvents& focus, const std::vector<No
   report.Step(L"the focus following Tab");
   for (int field : kTabOrder) {
     uia::PressKey(VK_TAB);
-    const std::wstring wanted = uia::ControlTypeName(ControlTypeOf(field)) + L" " +
-                                Quoted(CaptionOf(field));
+    const std::wstring wanted =
+        uia::ControlTypeName(ControlTypeOf(field)) + L" " + Quoted(CaptionOf(field));
     const auto focused = focus.Next(10s);
-    if (!report.Expect(focused.has_value(), L"no focus change announced after Tab, towards " + wanted)) {
+    if (!report.Expect(focused.has_value(),
+                       L"no focus change announced after Tab, towards " + wanted)) {
       return false;
     }
-    const std::wstring got = uia::ControlTypeName(focused->control_type) + L" " + Quoted(focused->name);
+    const std::wstring got =
+        uia::ControlTypeName(focused->control_type) + L" " + Quoted(focused->name);
     if (!report.Expect(got == wanted, L"Tab took the focus to " + got + L", not to " + wanted)) {
       return false;
     }
@@ -159,7 +163,8 @@ void CheckBoxes(Report& report, StartedProgram& program) {
   for (const wchar_t* message : kEmptyPressBoxes) {
     report.Step(L"the box " + Quoted(message));
     const HWND box = program.WaitForWindow(L"vormalon", previous, 30s);
-    if (!report.Expect(box != nullptr, L"no box captioned \"vormalon\" for " + Quoted(message))) return;
+    if (!report.Expect(box != nullptr, L"no box captioned \"vormalon\" for " + Quoted(message)))
+      return;
     const auto node = Node::FromWindow(box);
     if (!report.Expect(node.has_value(), L"UI Automation gives no element for the box")) return;
     // A box just shown may not yet list all it holds.
@@ -183,12 +188,14 @@ void CheckBoxes(Report& report, StartedProgram& program) {
     program.BringToFront(box);
     if (text != nullptr) uia::ClickAt(text->BoundingRectangle());
     const Node* ok = Find(elements, UIA_ButtonControlTypeId, L"OK");
-    read = report.Expect(ok != nullptr && program.Eventually([&] { return ok->HasKeyboardFocus(); }, 5s),
-                         L"the box " + Quoted(message) + L" has no focused Button \"OK\"") &&
+    read = report.Expect(
+               ok != nullptr && program.Eventually([&] { return ok->HasKeyboardFocus(); }, 5s),
+               L"the box " + Quoted(message) + L" has no focused Button \"OK\"") &&
            read;
     if (read) report.Say(L"box \"vormalon\": Text " + Quoted(message) + L", Button \"OK\" focused");
     uia::PressKey(VK_RETURN);
-    report.Expect(program.WaitUntilGone(box, 10s), L"the box " + Quoted(message) + L" did not close");
+    report.Expect(program.WaitUntilGone(box, 10s),
+                  L"the box " + Quoted(message) + L" did not close");
     previous = box;
   }
 }
@@ -202,14 +209,15 @@ void CheckExamplePress(Report& report, const std::vector<Node>& elements) {
                   L"ValuePattern could not set " + Quoted(CaptionOf(typed.field)));
   }
   const Node* button = Find(elements, UIA_ButtonControlTypeId, kButton);
-  if (!report.Expect(button != nullptr && button->Invoke(), L"InvokePattern could not press \"Bereken\"")) {
+  if (!report.Expect(button != nullptr && button->Invoke(),
+                     L"InvokePattern could not press \"Bereken\"")) {
     return;
   }
   for (const Typed& result : kExampleResults) {
     const Node* edit = Find(elements, UIA_EditControlTypeId, CaptionOf(result.field));
     const std::wstring value = edit != nullptr ? edit->Value() : L"";
-    report.Expect(value == result.text, Quoted(CaptionOf(result.field)) + L" reads " + Quoted(value) +
-                                            L", not " + Quoted(result.text));
+    report.Expect(value == result.text, Quoted(CaptionOf(result.field)) + L" reads " +
+                                            Quoted(value) + L", not " + Quoted(result.text));
   }
   report.Say(L"the example press through the patterns read 87.0, 581.0, 333.3 and 85.7");
 }
@@ -279,11 +287,13 @@ int Run(Report& report, const std::wstring& program_path) {
   if (!report.Expect(window != nullptr, L"the window \"Vormalon v1.00\" did not appear")) return 1;
   ReadWindow(report, program, *automation, window, wine.empty());
   if (!wine.empty()) {
-    report.Say(L"LEFT OUT under Wine, which has no ValuePattern or InvokePattern: the fields' values, "
-               L"and the example press through the patterns; the run on Windows covers them");
+    report.Say(
+        L"LEFT OUT under Wine, which has no ValuePattern or InvokePattern: the fields' values, "
+        L"and the example press through the patterns; the run on Windows covers them");
   }
   report.Step(L"closing the window");
-  report.Expect(program.Close(30s), L"the program did not end with status 0 when its window closed");
+  report.Expect(program.Close(30s),
+                L"the program did not end with status 0 when its window closed");
   automation->Release();
   return report.Failed() ? 1 : 0;
 }

@@ -72,10 +72,9 @@ bool Report::Expect(bool holds, const std::wstring& failure) {
 std::wstring WineVersion() {
   using GetVersion = const char*(__cdecl*)();
   const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  const auto get = ntdll != nullptr
-                       ? reinterpret_cast<GetVersion>(
-                             reinterpret_cast<void*>(GetProcAddress(ntdll, "wine_get_version")))
-                       : nullptr;
+  const auto get = ntdll != nullptr ? reinterpret_cast<GetVersion>(reinterpret_cast<void*>(
+                                          GetProcAddress(ntdll, "wine_get_version")))
+                                    : nullptr;
   if (get == nullptr) return {};
   const std::string version = get();
   return {version.begin(), version.end()};

@@ -24,7 +24,8 @@ BOOL CALLBACK Consider(HWND window, LPARAM parameter) {
   if (process != search.process || window == search.other || !IsWindowVisible(window)) return TRUE;
   wchar_t caption[256];
   const int length = GetWindowTextW(window, caption, 256);
-  if (std::wstring(caption, static_cast<size_t>(std::max(length, 0))) != *search.caption) return TRUE;
+  if (std::wstring(caption, static_cast<size_t>(std::max(length, 0))) != *search.caption)
+    return TRUE;
   search.found = window;
   return FALSE;
 }
@@ -88,7 +89,8 @@ bool StartedProgram::WaitUntilGone(HWND window, std::chrono::seconds wait) const
 
 void StartedProgram::BringToFront(HWND window) const { SetForegroundWindow(window); }
 
-bool StartedProgram::Eventually(const std::function<bool()>& holds, std::chrono::seconds wait) const {
+bool StartedProgram::Eventually(const std::function<bool()>& holds,
+                                std::chrono::seconds wait) const {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   while (!holds()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -107,7 +109,8 @@ void StartedProgram::Settle() const {
 bool StartedProgram::Close(std::chrono::seconds wait) {
   if (process_.hProcess == nullptr || window_ == nullptr) return false;
   PostMessageW(window_, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(wait.count() * 1000)) != WAIT_OBJECT_0) {
+  if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(wait.count() * 1000)) !=
+      WAIT_OBJECT_0) {
     return false;
   }
   DWORD status = 1;

@@ -123,7 +123,8 @@ RECT Node::BoundingRectangle() const {
   RECT rect{};
   if (value.value.vt != (VT_R8 | VT_ARRAY) || value.value.parray == nullptr) return rect;
   double* edges = nullptr;
-  if (FAILED(SafeArrayAccessData(value.value.parray, reinterpret_cast<void**>(&edges)))) return rect;
+  if (FAILED(SafeArrayAccessData(value.value.parray, reinterpret_cast<void**>(&edges))))
+    return rect;
   rect.left = static_cast<LONG>(edges[0]);
   rect.top = static_cast<LONG>(edges[1]);
   rect.right = static_cast<LONG>(edges[0] + edges[2]);
@@ -167,12 +168,18 @@ std::wstring Node::Describe() const {
 
 std::wstring ControlTypeName(int type) {
   switch (type) {
-    case UIA_ButtonControlTypeId: return L"Button";
-    case UIA_EditControlTypeId: return L"Edit";
-    case UIA_TextControlTypeId: return L"Text";
-    case UIA_WindowControlTypeId: return L"Window";
-    case UIA_PaneControlTypeId: return L"Pane";
-    default: return L"type " + std::to_wstring(type);
+    case UIA_ButtonControlTypeId:
+      return L"Button";
+    case UIA_EditControlTypeId:
+      return L"Edit";
+    case UIA_TextControlTypeId:
+      return L"Text";
+    case UIA_WindowControlTypeId:
+      return L"Window";
+    case UIA_PaneControlTypeId:
+      return L"Pane";
+    default:
+      return L"type " + std::to_wstring(type);
   }
 }
 

@@ -12,8 +12,8 @@
 
 namespace vormalon::test {
 
-const QStringList kDutchFieldMenu{"&Ongedaan maken", "Opnie&uw", "Kni&ppen", "&Kopiëren",
-                                  "P&lakken", "Verwijderen", "Alles selecteren"};
+const QStringList kDutchFieldMenu{"&Ongedaan maken", "Opnie&uw",    "Kni&ppen",        "&Kopiëren",
+                                  "P&lakken",        "Verwijderen", "Alles selecteren"};
 
 QMenu* RightClickMenu(QLineEdit& edit) {
   // Through the window, as the platform's own clicks come: Qt turns the

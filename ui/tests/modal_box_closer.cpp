@@ -25,8 +25,8 @@ bool HasOneOkButton(const QMessageBox& box) {
   const QList<QAbstractButton*> buttons = box.buttons();
   if (buttons.size() != 1) return false;
   QAbstractButton* ok = buttons.front();
-  return ok->text().remove(u'&') == QStringLiteral("OK") &&
-         box.defaultButton() == ok && box.escapeButton() == ok;
+  return ok->text().remove(u'&') == QStringLiteral("OK") && box.defaultButton() == ok &&
+         box.escapeButton() == ok;
 }
 
 bool IsCentredOnScreen(const QMessageBox& box) {
@@ -60,11 +60,11 @@ void ModalBoxCloser::CloseActiveBox() {
     return;
   }
   box->setProperty(kSeen, true);
-  boxes_.append({box->icon(), box->windowTitle(), box->text(),
-                 box->textFormat() == Qt::PlainText, HasOneOkButton(*box),
-                 box->windowModality() == Qt::ApplicationModal, IsCentredOnScreen(*box),
-                 box->parentWidget(), box->windowHandle()->transientParent(),
-                 box->frameGeometry(), box->windowHandle()->frameMargins(),
+  boxes_.append({box->icon(), box->windowTitle(), box->text(), box->textFormat() == Qt::PlainText,
+                 HasOneOkButton(*box), box->windowModality() == Qt::ApplicationModal,
+                 IsCentredOnScreen(*box), box->parentWidget(),
+                 box->windowHandle()->transientParent(), box->frameGeometry(),
+                 box->windowHandle()->frameMargins(),
                  box->font() == QFontDatabase::systemFont(QFontDatabase::GeneralFont),
                  QFontInfo(box->font()).family(), true});
   QTest::keyClick(box, key_);

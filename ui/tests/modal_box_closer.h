@@ -6,8 +6,8 @@
 #include <QList>
 #include <QMargins>
 #include <QMessageBox>
-#include <QRect>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 

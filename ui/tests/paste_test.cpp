@@ -139,13 +139,12 @@ void PasteTest::pastedText_data() {
   QTest::newRow("no-break spaces around") << "\u00A01000\u00A0" << "1000";
   QTest::newRow("narrow no-break spaces around") << "\u202F10\u202F" << "10";
   QTest::newRow("figure space before") << "\u20073" << "3";
-  QTest::newRow("line and paragraph separators")
-      << "\u20281e3\u2029" << "1e3";
-  QTest::newRow("vertical tab, form feed, next line")
-      << "\v\f5\u0085" << "5";
+  QTest::newRow("line and paragraph separators") << "\u20281e3\u2029" << "1e3";
+  QTest::newRow("vertical tab, form feed, next line") << "\v\f5\u0085" << "5";
   QTest::newRow("line breaks before") << "\n\n\r\n30" << "30";
   QTest::newRow("a blank between stays, as the number reads with it")
-      << "\n\t \u00A0-2.5\u00A0 \t\r\n" << " -2.5 ";
+      << "\n\t \u00A0-2.5\u00A0 \t\r\n"
+      << " -2.5 ";
   QTest::newRow("blanks alone are kept") << "  7 " << "  7 ";
   QTest::newRow("nothing but line breaks and tabs") << "\r\n\t\n" << "";
   // Inside, each becomes a blank: two numbers never run into one.
@@ -201,8 +200,8 @@ void PasteTest::pasteIntoText_data() {
   QTest::addColumn<QString>("after");
   QTest::addColumn<int>("cursorAfter");
   QTest::newRow("replaces the selection") << "999" << 3 << true << "1000\n" << "1000" << 4;
-  QTest::newRow("nothing but a line break takes the selection away")
-      << "999" << 3 << true << "\n" << "" << 0;
+  QTest::newRow("nothing but a line break takes the selection away") << "999" << 3 << true << "\n"
+                                                                     << "" << 0;
   QTest::newRow("at the cursor, inside") << "10" << 1 << false << "\t5\t" << "150" << 2;
   QTest::newRow("at the start") << "00" << 0 << false << "\u00A01" << "100" << 1;
   QTest::newRow("an empty clipboard changes nothing") << "12" << 1 << false << "" << "12" << 1;

@@ -43,14 +43,15 @@ std::string Digits(Random& random, std::size_t count) {
 // double range mixed in, and now and then a text that is no number at all.
 std::string RandomText(Random& random) {
   static const std::array<const char*, 20> kEdges{
-      "", " ", "0", "-0", "100", "101", "100.0", "+4", ".", "e5", "-", ".5", "5.",
-      "1e400", "-1e400", "1e308", "5e-324", "1e-400", "12,5", "2.5%"};
+      "",  " ",  "0",  "-0",    "100",    "101",   "100.0",  "+4",     ".",    "e5",
+      "-", ".5", "5.", "1e400", "-1e400", "1e308", "5e-324", "1e-400", "12,5", "2.5%"};
   switch (Below(random, 10)) {
     case 0:
       return kEdges[Below(random, kEdges.size())];
     case 1: {
       std::string junk;
-      for (std::size_t i = Below(random, 7); i > 0; --i) junk += static_cast<char>(' ' + Below(random, 95));
+      for (std::size_t i = Below(random, 7); i > 0; --i)
+        junk += static_cast<char>(' ' + Below(random, 95));
       return junk;
     }
     default: {
@@ -139,9 +140,11 @@ void SoakTest::randomPresses() {
       results << Edit(form, field)->text();
       expected_results << QString::fromStdString(expected.field(static_cast<Field>(field)));
     }
-    const QString inputs = QStringLiteral("press %1 of [%2]").arg(press).arg(
-        QString::fromStdString(texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + texts[3] + "|" +
-                               texts[4]));
+    const QString inputs =
+        QStringLiteral("press %1 of [%2]")
+            .arg(press)
+            .arg(QString::fromStdString(texts[0] + "|" + texts[1] + "|" + texts[2] + "|" +
+                                        texts[3] + "|" + texts[4]));
     QVERIFY2(boxes == ExpectedBoxes(expected.events()),
              qPrintable(inputs + ": boxes " + boxes.join(" / ")));
     QVERIFY2(results == expected_results, qPrintable(inputs + ": results " + results.join(" | ")));

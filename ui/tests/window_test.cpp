@@ -266,8 +266,8 @@ void WindowTest::captionsFitTheWindow() {
   const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (const QLabel* label : labels) {
     const QFontMetrics metrics(label->font());
-    const QRect text = metrics.boundingRect(label->contentsRect(), int(label->alignment()),
-                                            label->text());
+    const QRect text =
+        metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
     QVERIFY2(label->contentsRect().contains(text),
              qPrintable(label->objectName() + QStringLiteral(" cuts its caption")));
     const QRect place = label->geometry();
@@ -310,7 +310,7 @@ void WindowTest::fieldsAreNamedByTheirCaptions() {
 void WindowTest::tabOrder() {
   auto form = ShowWindow();
   const QStringList order{"Edit1", "Edit2", "Edit3", "Button1", "Edit4", "Edit5",
-                          "Edit6", "Edit7", "Edit8", "Edit9", "Edit1"};
+                          "Edit6", "Edit7", "Edit8", "Edit9",   "Edit1"};
   QStringList visited{QApplication::focusWidget()->objectName()};
   for (int step = 1; step < order.size(); ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -365,7 +365,7 @@ void WindowTest::press_data() {
   QTest::addColumn<QStringList>("inputs");
   QTest::addColumn<QStringList>("typedResults");  // typed into Edit6..Edit9 first
   QTest::addColumn<QStringList>("results");
-  QTest::addColumn<QStringList>("boxes");         // "error: " marks an error box
+  QTest::addColumn<QStringList>("boxes");  // "error: " marks an error box
   QTest::addColumn<int>("closeKey");
 
   const QStringList none;
@@ -374,9 +374,8 @@ void WindowTest::press_data() {
   QTest::newRow("typical") << kTypicalPress << none << kTypicalResults << none << enter;
   QTest::newRow("typed results are not read")
       << kTypicalPress << typed << kTypicalResults << none << enter;
-  QTest::newRow("decimal point")
-      << QStringList{"30", "35", "1000", "12.5", "3"} << none
-      << QStringList{"84.5", "497.6", "416.7", "85.7"} << none << enter;
+  QTest::newRow("decimal point") << QStringList{"30", "35", "1000", "12.5", "3"} << none
+                                 << QStringList{"84.5", "497.6", "416.7", "85.7"} << none << enter;
   QTest::newRow("a comma is no decimal point")
       << QStringList{"30", "35", "1000", "12,5", "3"} << typed << typed
       << QStringList{"gewenste hoeveelheid HCL is geen geldig getal "
@@ -394,7 +393,8 @@ void WindowTest::press_data() {
       << QStringList{"concentratie toe te voegen HCL > 100%"} << enter;
   QTest::newRow("all fields empty")
       << QStringList{"", "", "", "", ""} << typed << QStringList{"100.0", "abc", "-5", "1,5"}
-      << QStringList{"% HCL niet ingevuld", "% H2O2 niet ingevuld",
+      << QStringList{"% HCL niet ingevuld",
+                     "% H2O2 niet ingevuld",
                      "gewenst totaal aantal ml niet ingevuld",
                      "gewenste hoeveelheid HCL niet ingevuld",
                      "gewenste hoeveelheid HH2O2 niet ingevuld",
