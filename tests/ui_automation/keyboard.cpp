@@ -3,25 +3,36 @@
 
 #include "tests/ui_automation/keyboard.h"
 
+namespace {
+
+// An input and its release, one after the other.
+void SendPressAndRelease(INPUT press, DWORD release_flags) {
+  INPUT inputs[2] = {press, press};
+  if (press.type == INPUT_KEYBOARD) {
+    inputs[1].ki.dwFlags = release_flags;
+  } else {
+    inputs[1].mi.dwFlags = release_flags;
+  }
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+}  // namespace
+
 namespace uia {
 
 void PressKey(WORD virtual_key) {
-  INPUT keys[2]{};
-  keys[0].type = INPUT_KEYBOARD;
-  keys[0].ki.wVk = virtual_key;
-  keys[1] = keys[0];
-  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, keys, sizeof(INPUT));
+  INPUT key{};
+  key.type = INPUT_KEYBOARD;
+  key.ki.wVk = virtual_key;
+  SendPressAndRelease(key, KEYEVENTF_KEYUP);
 }
 
 void ClickAt(const RECT& rect) {
   SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-  INPUT click[2]{};
-  click[0].type = INPUT_MOUSE;
-  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  click[1] = click[0];
-  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, click, sizeof(INPUT));
+  INPUT button{};
+  button.type = INPUT_MOUSE;
+  button.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  SendPressAndRelease(button, MOUSEEVENTF_LEFTUP);
 }
 
 }  // namespace uia

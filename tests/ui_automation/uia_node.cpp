@@ -87,16 +87,13 @@ VARIANT Node::Property(PROPERTYID property) const {
   return value;
 }
 
-std::wstring Node::Name() const {
-  Variant value;
-  value.value = Property(UIA_NamePropertyId);
-  if (value.value.vt != VT_BSTR || value.value.bstrVal == nullptr) return {};
-  return {value.value.bstrVal, SysStringLen(value.value.bstrVal)};
-}
+std::wstring Node::Name() const { return String(UIA_NamePropertyId); }
 
-std::wstring Node::AutomationId() const {
+std::wstring Node::AutomationId() const { return String(UIA_AutomationIdPropertyId); }
+
+std::wstring Node::String(PROPERTYID property) const {
   Variant value;
-  value.value = Property(UIA_AutomationIdPropertyId);
+  value.value = Property(property);
   if (value.value.vt != VT_BSTR || value.value.bstrVal == nullptr) return {};
   return {value.value.bstrVal, SysStringLen(value.value.bstrVal)};
 }
@@ -133,12 +130,7 @@ RECT Node::BoundingRectangle() const {
   return rect;
 }
 
-std::wstring Node::Value() const {
-  Variant value;
-  value.value = Property(UIA_ValueValuePropertyId);
-  if (value.value.vt != VT_BSTR || value.value.bstrVal == nullptr) return {};
-  return {value.value.bstrVal, SysStringLen(value.value.bstrVal)};
-}
+std::wstring Node::Value() const { return String(UIA_ValueValuePropertyId); }
 
 HUIAPATTERNOBJECT Node::Pattern(PATTERNID pattern) const {
   HUIAPATTERNOBJECT object = nullptr;

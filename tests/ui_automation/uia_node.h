@@ -48,6 +48,7 @@ class Node {
 
  private:
   VARIANT Property(PROPERTYID property) const;
+  std::wstring String(PROPERTYID property) const;
   bool Bool(PROPERTYID property) const;
   HUIAPATTERNOBJECT Pattern(PATTERNID pattern) const;
 
