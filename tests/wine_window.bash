@@ -5,10 +5,67 @@
 # platform under Wine, in an X server of their own (private_xvfb.bash) with
 # no window manager: they find its windows, type the example press, read
 # fields and boxes back through the clipboard and read pixels off the
-# screen. The caller sources test_kit.bash first, makes its folder
-# (test_folder) and sets DISPLAY.
+# screen. The caller sources test_kit.bash and private_xvfb.bash first;
+# start_wine_test then makes its folder, prefix and X server.
+# shellcheck disable=SC2154  # work and started are test_kit.bash's
 
 timeout_s=120  # for each wait: generous, as Wine's first start is slow
+# Debian 13's Wine 10 server aborts at its start whenever TMPDIR is set.
+unset TMPDIR
+
+# read_wine_test_arguments RUN_UNDER_WINE PROGRAM PREFIX [--screenshot FILE]:
+# what each of these tests is given, as wine_run, program, prefix and
+# screenshot ("" without --screenshot).
+# shellcheck disable=SC2034  # screenshot is the caller's to read
+read_wine_test_arguments() {
+  wine_run=$1 program=$2 prefix=$3
+  shift 3
+  screenshot=""
+  while (($#)); do
+    case $1 in
+      --screenshot) screenshot=$2; shift 2 ;;
+      *) echo "unknown option $1"; exit 2 ;;
+    esac
+  done
+}
+
+# Sets a test up: its tools, its folder (work), its Wine prefix, whose Wine
+# server ends at exit, and an X server of its own. The prefix is the test's
+# own: its Wine server, and the desktop process that holds the X display and
+# the clipboard, serve no other test.
+start_wine_test() {
+  require_wine_window_tools
+  test_folder
+  export VORMALON_WINEPREFIX=$prefix
+  at_exit end_wine
+  start_private_xvfb "$work" || fail "Xvfb did not start"
+  end_at_exit "$XVFB_PID"
+  # A prefix left running from an earlier display would hold that display.
+  end_wine
+}
+end_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
+
+# start_program [VARIABLE=VALUE...]: the program on Qt's windows platform,
+# Qt's default on Windows, with those settings, its output in
+# $work/program.log; sets app to it and window to its window once shown.
+# shellcheck disable=SC2120  # the settings are optional
+start_program() {
+  unset QT_QPA_PLATFORM
+  start_group env "$@" timeout 240 "$wine_run" "$program" >"$work/program.log" 2>&1
+  app=$started
+  window=$(find_window '^Vormalon v1\.00$') || { cat "$work/program.log"; fail "the window did not appear"; }
+}
+
+# Closes the window with Alt+F4; fails unless the program then ends with
+# status 0.
+close_program() {
+  click_edit1 "$window"
+  keys alt+F4
+  local status=0
+  wait "$app" || status=$?
+  ((status == 0)) || { cat "$work/program.log"; fail "the program ended with status $status"; }
+  echo "closed, status 0"
+}
 
 # Fails unless the tools these tests run are installed.
 require_wine_window_tools() { need_tools test-windows Xvfb xdotool xclip wine wineserver import convert; }
@@ -35,16 +92,20 @@ type_text() { xdotool type --delay 30 "$1"; }
 # the focus starts anyway, lies at 24,40 in it.
 click_edit1() { xdotool mousemove --window "$1" 30 45 click 1; }
 
-# type_example_press WINDOW: the five fields filled in with real key
-# events, and "Bereken" pressed with the keyboard.
-type_example_press() {
+# type_press WINDOW EDIT1 EDIT2 EDIT3 EDIT4 EDIT5: the five fields filled in
+# with real key events, an empty text leaving its field empty, and "Bereken"
+# pressed with the keyboard.
+type_press() {
   click_edit1 "$1"
-  type_text 30; keys Tab
-  type_text 35; keys Tab
-  type_text 1000; keys Tab Tab
-  type_text 10; keys Tab
-  type_text 3; keys shift+Tab shift+Tab Return
+  type_field "$2"; keys Tab
+  type_field "$3"; keys Tab
+  type_field "$4"; keys Tab Tab
+  type_field "$5"; keys Tab
+  type_field "$6"; keys shift+Tab shift+Tab Return
 }
+type_field() { [[ -z $1 ]] || type_text "$1"; }
+# The example press: 30, 35, 1000, 10 and 3.
+type_example_press() { type_press "$1" 30 35 1000 10 3; }
 
 # Wine hands the clipboard to X after the keys before it; wait for the text
 # wanted, each one being different from the one copied before.
@@ -78,7 +139,6 @@ wait_for_background() {
   wait_until "$timeout_s" background_is "$1" "$2"
 }
 background_is() {
-  # shellcheck disable=SC2154  # work is test_folder's, which the caller ran
   import -window "$1" "$work/background.png" || return 1
   background=$(pixel_colour "$work/background.png" 8 120)
   [[ $background == "$2" ]]
